@@ -1,0 +1,90 @@
+#ifndef VEXA_SOINPUT_H
+#define VEXA_SOINPUT_H
+
+#include <Inventor/SbName.h>
+#include <Inventor/SbString.h>
+#include <Inventor/SbStringList.h>
+#include <cstdio>
+
+class SoBase;
+class SoInputP;
+
+// The source of Inventor ASCII text: a file, a memory buffer or an array of
+// strings, with a stack of pushed files, the DEF names met so far and the
+// low-level token readers that fields use. The search directories are
+// process-wide; while a file is read, its own directory is searched first.
+class VEXA_DLL_API SoInput {
+public:
+  SoInput();
+  virtual ~SoInput();
+
+  // Process-wide search directories, initially ".".
+  static void addDirectoryFirst(const char * dirName);
+  static void addDirectoryLast(const char * dirName);
+  static void removeDirectory(const char * dirName);
+  static void clearDirectories();
+  static const SbStringList & getDirectories();
+  // Full path of basename in the first directory that holds it, or "".
+  static SbString searchForFile(const SbString & basename, const SbStringList & directories,
+                                const SbStringList & subdirectories);
+
+  void setFilePointer(FILE * newFP);
+  // Opens name through the search directories; posts a read error when it is
+  // missing unless okIfNotFound.
+  virtual SbBool openFile(const char * fileName, SbBool okIfNotFound = FALSE);
+  // Reads fileName until its end, then resumes the current source.
+  virtual SbBool pushFile(const char * fileName);
+  virtual void closeFile();
+  virtual SbBool isValidFile();
+  virtual FILE * getCurFile() const;
+  virtual const char * getCurFileName() const;
+
+  virtual void setBuffer(const void * bufPointer, size_t bufSize);
+  // A NULL-terminated array of strings read as one text.
+  virtual void setStringArray(const char * strings[]);
+  virtual size_t getNumBytesRead() const;
+
+  virtual SbString getHeader();
+  virtual float getIVVersion();
+  virtual SbBool isBinary();
+  SbBool isFileVRML1();
+  SbBool isFileVRML2();
+
+  // The next character, white space and comments included.
+  virtual SbBool get(char & c);
+  // The next character; skips white space and comments unless skip is FALSE.
+  virtual SbBool read(char & c);
+  virtual SbBool read(char & c, SbBool skip);
+  // A quoted string (escapes \" and \\) or a word up to white space.
+  virtual SbBool read(SbString & s);
+  // A name: with validIdent an identifier ([A-Za-z_][A-Za-z0-9_]*), otherwise
+  // every character SbName accepts in a base name.
+  virtual SbBool read(SbName & n, SbBool validIdent = FALSE);
+  virtual SbBool read(int & i);
+  virtual SbBool read(unsigned int & i);
+  virtual SbBool read(short & s);
+  virtual SbBool read(unsigned short & s);
+  virtual SbBool read(float & f);
+  virtual SbBool read(double & d);
+  // A hexadecimal integer with the 0x prefix (image pixels).
+  virtual SbBool readHex(uint32_t & l);
+  virtual SbBool eof() const;
+  // "line N in file 'name'" (or "in buffer") for messages.
+  virtual void getLocationString(SbString & string) const;
+  int getLineNumber() const;
+  virtual void putBack(const char c);
+  virtual void putBack(const char * string);
+
+  // DEF names of this input.
+  virtual void addReference(const SbName & name, SoBase * base, SbBool addToGlobalDict = TRUE);
+  virtual void removeReference(const SbName & name);
+  virtual SoBase * findReference(const SbName & name) const;
+
+private:
+  SoInput(const SoInput &) = delete;
+  SoInput & operator=(const SoInput &) = delete;
+
+  SoInputP * pimpl;
+};
+
+#endif
