@@ -4,6 +4,7 @@
 
 #include <EGL/egl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -183,60 +184,96 @@ bufferObjectsUsable(const vx_glglue * glue)
   return glue && glue->hasBufferObject && !testSwitches.noBufferObjects;
 }
 
+enum Feature { BUFFER_OBJECTS, VERTEX_ARRAYS };
+
+std::string
+sourceOf(const vx_glglue_call & call)
+{
+  return std::string("vx_glglue_") + call.name;
+}
+
 void
 record(const vx_glglue_call & call)
 {
   if (testSwitches.recorder) testSwitches.recorder(testSwitches.recorderData, &call);
 }
 
+// Whether the glue can serve the call; posts why not.
+bool
+serves(const vx_glglue * glue, const vx_glglue_call & call, Feature feature)
+{
+  if (!glue) {
+    SoDebugError::post(sourceOf(call).c_str(),
+                       "no glue given (no GL context was current for vx_glglue_instance)");
+    return false;
+  }
+  const bool buffers = feature == BUFFER_OBJECTS;
+  if (!(buffers ? bufferObjectsUsable(glue) : vertexArraysUsable(glue))) {
+    SoDebugError::postWarning(sourceOf(call).c_str(),
+                              "%s not available in GL context %d; call ignored",
+                              buffers ? "buffer objects" : "vertex arrays", glue->contextid);
+    return false;
+  }
+  return true;
+}
+
+bool
+admit(const vx_glglue * glue, const vx_glglue_call & call, Feature feature)
+{
+  record(call);
+  return serves(glue, call, feature);
+}
+
+// GL would write or read n names through a NULL array.
+bool
+admitNameList(const vx_glglue * glue, const vx_glglue_call & call, const void * names)
+{
+  record(call);
+  if (call.count < 0) {
+    SoDebugError::post(sourceOf(call).c_str(), "negative buffer count %d", int(call.count));
+    return false;
+  }
+  if (call.count > 0 && !names) {
+    SoDebugError::post(sourceOf(call).c_str(), "NULL buffer name array for %d buffers",
+                       int(call.count));
+    return false;
+  }
+  return serves(glue, call, BUFFER_OBJECTS);
+}
+
 vx_glglue_call
-callRecord(const char * name)
+callOf(const char * name)
 {
   vx_glglue_call call = {};
   call.name = name;
   return call;
 }
 
-// The checks every entry point starts with; source is the entry point's own name.
-bool
-acceptCall(const vx_glglue * glue, bool featureUsable, const char * source, const char * feature)
+vx_glglue_call
+targetCall(const char * name, GLenum target)
 {
-  if (!glue) {
-    SoDebugError::post(source, "no glue given (no GL context was current for vx_glglue_instance)");
-    return false;
-  }
-  if (!featureUsable) {
-    SoDebugError::postWarning(source, "%s not available in GL context %d; call ignored", feature,
-                              glue->contextid);
-    return false;
-  }
-  return true;
+  vx_glglue_call call = callOf(name);
+  call.target = target;
+  return call;
 }
 
-bool
-acceptBufferCall(const vx_glglue * glue, const char * source)
+vx_glglue_call
+pointerCall(const char * name, GLint size, GLenum type, GLsizei stride)
 {
-  return acceptCall(glue, bufferObjectsUsable(glue), source, "buffer objects");
+  vx_glglue_call call = callOf(name);
+  call.size = size;
+  call.type = type;
+  call.stride = stride;
+  return call;
 }
 
-bool
-acceptArrayCall(const vx_glglue * glue, const char * source)
+vx_glglue_call
+drawCall(const char * name, GLenum mode, GLsizei count)
 {
-  return acceptCall(glue, vertexArraysUsable(glue), source, "vertex arrays");
-}
-
-bool
-acceptNameList(GLsizei n, const void * names, const char * source)
-{
-  if (n < 0) {
-    SoDebugError::post(source, "negative buffer count %d", static_cast<int>(n));
-    return false;
-  }
-  if (n > 0 && !names) {
-    SoDebugError::post(source, "NULL buffer name array for %d buffers", static_cast<int>(n));
-    return false;
-  }
-  return true;
+  vx_glglue_call call = callOf(name);
+  call.target = mode;
+  call.count = count;
+  return call;
 }
 
 } // namespace
@@ -296,145 +333,108 @@ vx_glglue_has_vertex_buffer_object(const vx_glglue * glue)
 void
 vx_glglue_glGenBuffers(const vx_glglue * glue, GLsizei n, GLuint * buffers)
 {
-  vx_glglue_call call = callRecord("glGenBuffers");
+  vx_glglue_call call = callOf("glGenBuffers");
   call.count = n;
-  record(call);
-  if (!acceptNameList(n, buffers, "vx_glglue_glGenBuffers")) return;
-  if (!acceptBufferCall(glue, "vx_glglue_glGenBuffers")) {
-    for (GLsizei i = 0; i < n; ++i) buffers[i] = 0;
-    return;
+  if (admitNameList(glue, call, buffers)) {
+    glue->genBuffers(n, buffers);
+  } else if (n > 0 && buffers) {
+    std::fill(buffers, buffers + n, 0u);
   }
-  glue->genBuffers(n, buffers);
 }
 
 void
 vx_glglue_glBindBuffer(const vx_glglue * glue, GLenum target, GLuint buffer)
 {
-  vx_glglue_call call = callRecord("glBindBuffer");
-  call.target = target;
+  vx_glglue_call call = targetCall("glBindBuffer", target);
   call.buffer = buffer;
-  record(call);
-  if (!acceptBufferCall(glue, "vx_glglue_glBindBuffer")) return;
-  glue->bindBuffer(target, buffer);
+  if (admit(glue, call, BUFFER_OBJECTS)) glue->bindBuffer(target, buffer);
 }
 
 void
 vx_glglue_glBufferData(const vx_glglue * glue, GLenum target, GLsizeiptr size,
                        const GLvoid * data, GLenum usage)
 {
-  vx_glglue_call call = callRecord("glBufferData");
-  call.target = target;
+  vx_glglue_call call = targetCall("glBufferData", target);
   call.usage = usage;
   call.bytes = size;
-  record(call);
-  if (!acceptBufferCall(glue, "vx_glglue_glBufferData")) return;
-  glue->bufferData(target, size, data, usage);
+  if (admit(glue, call, BUFFER_OBJECTS)) glue->bufferData(target, size, data, usage);
 }
 
 void
 vx_glglue_glDeleteBuffers(const vx_glglue * glue, GLsizei n, const GLuint * buffers)
 {
-  vx_glglue_call call = callRecord("glDeleteBuffers");
+  vx_glglue_call call = callOf("glDeleteBuffers");
   call.count = n;
-  record(call);
-  if (!acceptNameList(n, buffers, "vx_glglue_glDeleteBuffers")) return;
-  if (!acceptBufferCall(glue, "vx_glglue_glDeleteBuffers")) return;
-  glue->deleteBuffers(n, buffers);
+  if (admitNameList(glue, call, buffers)) glue->deleteBuffers(n, buffers);
 }
 
 void
 vx_glglue_glVertexPointer(const vx_glglue * glue, GLint size, GLenum type, GLsizei stride,
                           const GLvoid * pointer)
 {
-  vx_glglue_call call = callRecord("glVertexPointer");
-  call.size = size;
-  call.type = type;
-  call.stride = stride;
-  record(call);
-  if (!acceptArrayCall(glue, "vx_glglue_glVertexPointer")) return;
-  glue->vertexPointer(size, type, stride, pointer);
+  if (admit(glue, pointerCall("glVertexPointer", size, type, stride), VERTEX_ARRAYS)) {
+    glue->vertexPointer(size, type, stride, pointer);
+  }
 }
 
 void
 vx_glglue_glNormalPointer(const vx_glglue * glue, GLenum type, GLsizei stride,
                           const GLvoid * pointer)
 {
-  vx_glglue_call call = callRecord("glNormalPointer");
-  call.type = type;
-  call.stride = stride;
-  record(call);
-  if (!acceptArrayCall(glue, "vx_glglue_glNormalPointer")) return;
-  glue->normalPointer(type, stride, pointer);
+  if (admit(glue, pointerCall("glNormalPointer", 0, type, stride), VERTEX_ARRAYS)) {
+    glue->normalPointer(type, stride, pointer);
+  }
 }
 
 void
 vx_glglue_glColorPointer(const vx_glglue * glue, GLint size, GLenum type, GLsizei stride,
                          const GLvoid * pointer)
 {
-  vx_glglue_call call = callRecord("glColorPointer");
-  call.size = size;
-  call.type = type;
-  call.stride = stride;
-  record(call);
-  if (!acceptArrayCall(glue, "vx_glglue_glColorPointer")) return;
-  glue->colorPointer(size, type, stride, pointer);
+  if (admit(glue, pointerCall("glColorPointer", size, type, stride), VERTEX_ARRAYS)) {
+    glue->colorPointer(size, type, stride, pointer);
+  }
 }
 
 void
 vx_glglue_glTexCoordPointer(const vx_glglue * glue, GLint size, GLenum type, GLsizei stride,
                             const GLvoid * pointer)
 {
-  vx_glglue_call call = callRecord("glTexCoordPointer");
-  call.size = size;
-  call.type = type;
-  call.stride = stride;
-  record(call);
-  if (!acceptArrayCall(glue, "vx_glglue_glTexCoordPointer")) return;
-  glue->texCoordPointer(size, type, stride, pointer);
+  if (admit(glue, pointerCall("glTexCoordPointer", size, type, stride), VERTEX_ARRAYS)) {
+    glue->texCoordPointer(size, type, stride, pointer);
+  }
 }
 
 void
 vx_glglue_glEnableClientState(const vx_glglue * glue, GLenum array)
 {
-  vx_glglue_call call = callRecord("glEnableClientState");
-  call.target = array;
-  record(call);
-  if (!acceptArrayCall(glue, "vx_glglue_glEnableClientState")) return;
-  glue->enableClientState(array);
+  if (admit(glue, targetCall("glEnableClientState", array), VERTEX_ARRAYS)) {
+    glue->enableClientState(array);
+  }
 }
 
 void
 vx_glglue_glDisableClientState(const vx_glglue * glue, GLenum array)
 {
-  vx_glglue_call call = callRecord("glDisableClientState");
-  call.target = array;
-  record(call);
-  if (!acceptArrayCall(glue, "vx_glglue_glDisableClientState")) return;
-  glue->disableClientState(array);
+  if (admit(glue, targetCall("glDisableClientState", array), VERTEX_ARRAYS)) {
+    glue->disableClientState(array);
+  }
 }
 
 void
 vx_glglue_glDrawArrays(const vx_glglue * glue, GLenum mode, GLint first, GLsizei count)
 {
-  vx_glglue_call call = callRecord("glDrawArrays");
-  call.target = mode;
+  vx_glglue_call call = drawCall("glDrawArrays", mode, count);
   call.first = first;
-  call.count = count;
-  record(call);
-  if (!acceptArrayCall(glue, "vx_glglue_glDrawArrays")) return;
-  glue->drawArrays(mode, first, count);
+  if (admit(glue, call, VERTEX_ARRAYS)) glue->drawArrays(mode, first, count);
 }
 
 void
 vx_glglue_glDrawElements(const vx_glglue * glue, GLenum mode, GLsizei count, GLenum type,
                          const GLvoid * indices)
 {
-  vx_glglue_call call = callRecord("glDrawElements");
-  call.target = mode;
-  call.count = count;
+  vx_glglue_call call = drawCall("glDrawElements", mode, count);
   call.type = type;
-  record(call);
-  if (!acceptArrayCall(glue, "vx_glglue_glDrawElements")) return;
+  if (!admit(glue, call, VERTEX_ARRAYS)) return;
   // NULL indices are an offset into the bound element buffer; without one GL
   // would read from address 0.
   if (!indices && count > 0) {
