@@ -58,6 +58,8 @@ TEST_F(CalculatorTest, ScalarOperatorsFollowCPrecedence)
       {"oa = a && e", 0},
       {"oa = e || g", 1},
       {"oa = e || e", 0},
+      {"oa = g || e", 1},
+      {"oa = g && a", 1},
       {"oa = 1 || 0 && 0", 1},
       {"oa = a > 1 && c < 0", 1},
       {"oa = a && b + 1", 1},
@@ -314,6 +316,12 @@ TEST_F(CalculatorTest, DivisionByZeroAndDomainErrorsFollowIeee)
   EXPECT_EQ(out.scalars[1], -INFINITY);
   EXPECT_FLOAT_EQ(out.scalars[2], 1);
   EXPECT_FLOAT_EQ(out.scalars[3], 1);
+
+  // Logic gives exactly 1 or +0, whatever its operands.
+  out = evaluate({"oa = 1 / (-0.0 && 1); ob = 1 / (e || -0.0); oc = 1 / !a"});
+  EXPECT_EQ(out.scalars[0], INFINITY);
+  EXPECT_EQ(out.scalars[1], INFINITY);
+  EXPECT_EQ(out.scalars[2], INFINITY);
 
   // A NaN index names no component.
   out = evaluate({"oa = A[0 / 0]; oA[0 / 0] = 1"});
