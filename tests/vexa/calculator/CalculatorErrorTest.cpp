@@ -135,10 +135,12 @@ TEST_F(CalculatorErrorTest, MessageNamesTheTextAndTheColumn)
     std::vector<std::string> texts;
     const char * message;
   } cases[] = {
-      {{"oa = a +"}, "expression[0] \"oa = a +\", column 9: expected an operand, found end of text"},
+      {{"oa = a +"},
+       "expression[0] \"oa = a +\", column 9: expected an operand, found end of text"},
       {{"oa = 1", "ob = cos(A)"},
        "expression[1] \"ob = cos(A)\", column 10: argument 1 of 'cos' must be a scalar"},
-      {{"oa = 1;\n ob = a # 2"}, "expression[0] \"oa = 1;\\x0a ob = a # 2\", column 17: unexpected character '#'"},
+      {{"oa = 1;\n ob = a # 2"},
+       "expression[0] \"oa = 1;\\x0a ob = a # 2\", column 17: unexpected character '#'"},
       {{"oA = a ?\tA : 1"},
        "expression[0] \"oA = a ?\\x09A : 1\", column 10: the branches of '?:' must both be "
        "scalars or both vectors, found a vector and a scalar"},
@@ -161,8 +163,9 @@ TEST_F(CalculatorErrorTest, LongTextIsQuotedAroundTheError)
   const std::string & message = errors.messages[0].text;
   EXPECT_LT(message.size(), 200u) << message;
   EXPECT_EQ(message.find("expression[0] \"..."), 0u) << message;
-  EXPECT_NE(message.find("# + 1\", column " + std::to_string(column) + ": unexpected character '#'"),
-            std::string::npos)
+  const std::string tail =
+      "# + 1\", column " + std::to_string(column) + ": unexpected character '#'";
+  EXPECT_NE(message.find(tail), std::string::npos)
       << message;
 }
 
@@ -192,7 +195,8 @@ TEST_F(CalculatorErrorTest, NestingIsCappedAndFlatTextsAreNot)
   EXPECT_FLOAT_EQ(evaluate({"oa = " + repeat("(", MAX) + "a" + repeat(")", MAX)}).scalars[0], 2);
   EXPECT_FLOAT_EQ(evaluate({"oa = " + repeat("-", MAX) + "a"}).scalars[0], 2);
   EXPECT_FLOAT_EQ(evaluate({"oa = " + repeat("e ? 1 : ", MAX) + "a"}).scalars[0], 2);
-  EXPECT_FLOAT_EQ(evaluate({"oa = " + repeat("fabs(", MAX) + "c" + repeat(")", MAX)}).scalars[0], 4);
+  EXPECT_FLOAT_EQ(evaluate({"oa = " + repeat("fabs(", MAX) + "c" + repeat(")", MAX)}).scalars[0],
+                  4);
 
   const std::vector<std::string> tooDeep = {
       "oa = " + repeat("(", MAX + 1) + "a" + repeat(")", MAX + 1),
@@ -234,7 +238,11 @@ TEST_F(CalculatorErrorTest, RandomTextsCompileOrFailWithOneMessage)
     std::string text = i % 3 == 0 ? "oa = " : "";
     const int length = 1 + next(30);
     for (int j = 0; j < length; ++j) {
-      text += next(10) == 0 ? std::string(1, static_cast<char>(next(256))) : PIECES[next(NUM_PIECES)];
+      if (next(10) == 0) {
+        text += static_cast<char>(next(256));
+      } else {
+        text += PIECES[next(NUM_PIECES)];
+      }
     }
     errors.messages.clear();
     const SbBool ok = compile({text});

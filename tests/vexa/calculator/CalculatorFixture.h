@@ -1,6 +1,7 @@
 #ifndef TESTS_VEXA_CALCULATOR_CALCULATORFIXTURE_H
 #define TESTS_VEXA_CALCULATOR_CALCULATORFIXTURE_H
 
+#include <Inventor/SbString.h>
 #include <Inventor/engines/SoCalculatorProgram.h>
 #include <Inventor/errors/SoDebugError.h>
 
@@ -58,7 +59,8 @@ protected:
   // a..h and A..H.
   const float scalarIn[SoCalculatorProgram::NUM_INPUTS] = {2, 3, -4, 0.5f, 0, 10, -1.5f, 7};
   const float vectorIn[SoCalculatorProgram::NUM_INPUTS][3] = {
-      {1, 2, 3}, {4, 5, 6}, {0, 0, 0}, {-1, 0.5f, 2}, {3, 0, 4}, {0, 0, 1}, {1, 1, 1}, {-2, -3, -4}};
+      {1, 2, 3}, {4, 5, 6}, {0, 0, 0}, {-1, 0.5f, 2},
+      {3, 0, 4}, {0, 0, 1}, {1, 1, 1}, {-2, -3, -4}};
 
   // Character by character, so that a text may hold a NUL.
   static SbString toSbString(const std::string & text)

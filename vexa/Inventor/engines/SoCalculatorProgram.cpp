@@ -1,4 +1,5 @@
 #include <Inventor/engines/SoCalculatorProgram.h>
+#include <Inventor/SbString.h>
 #include <Inventor/errors/SoDebugError.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -112,6 +114,14 @@ stackEffect(OpCode op)
   }
 }
 
+// In double, so that the squares of tiny and huge components neither vanish
+// nor overflow.
+double
+vectorLength(const float v[3])
+{
+  return std::sqrt(double(v[0]) * v[0] + double(v[1]) * v[1] + double(v[2]) * v[2]);
+}
+
 // Truncates a component index; -1 when it names no component.
 int
 componentIndex(float index)
@@ -129,7 +139,7 @@ const Constant CONSTANTS[] = {
     {"M_LOG10E", 0.43429448190325182765f}, {"M_LN2", 0.69314718055994530942f},
     {"M_LN10", 2.30258509299404568402f}, {"M_PI", 3.14159265358979323846f},
     {"M_SQRT2", 1.41421356237309504880f}, {"M_SQRT1_2", 0.70710678118654752440f},
-    {"MAXFLOAT", FLT_MAX},               {"MINFLOAT", FLT_MIN},
+    {"MAXFLOAT", FLT_MAX},               {"MINFLOAT", FLT_MIN}, // the smallest normal float
 };
 
 typedef float ScalarFunction1(float);
@@ -148,7 +158,8 @@ struct Function {
 #define VEXA_CALCULATOR_FUNCTION1(f)                                                               \
   {#f, FUNCTION1, 1, {SCALAR}, SCALAR, [](float x) -> float { return std::f(x); }, nullptr}
 #define VEXA_CALCULATOR_FUNCTION2(f)                                                               \
-  {#f, FUNCTION2, 2, {SCALAR, SCALAR}, SCALAR, nullptr, [](float x, float y) -> float { return std::f(x, y); }}
+  {#f, FUNCTION2, 2, {SCALAR, SCALAR}, SCALAR, nullptr,                                            \
+   [](float x, float y) -> float { return std::f(x, y); }}
 
 const Function FUNCTIONS[] = {
     VEXA_CALCULATOR_FUNCTION1(acos),
@@ -380,7 +391,7 @@ private:
   SbBool expect(const char * punctuation);
   void expected(const char * what);
   void fail(int where, const SbString & what);
-  SbString quoted(int start, int length) const;
+  SbString quoted(int start, int count) const;
   SbBool enterNesting();
 
   void parseStatement();
@@ -648,8 +659,8 @@ Compiler::parseConditional()
   const ValueType elseType = parseExpression();
   if (elseType == NO_VALUE) return NO_VALUE;
   if (elseType != thenType) {
-    fail(thenStart, SbString("the branches of '?:' must both be scalars or both vectors, found a ") +
-                        typeName(thenType) + " and a " + typeName(elseType));
+    fail(thenStart, SbString("the branches of '?:' must both be scalars or both vectors") +
+                        ", found a " + typeName(thenType) + " and a " + typeName(elseType));
     return NO_VALUE;
   }
   patchJump(toEnd);
@@ -821,7 +832,8 @@ Compiler::parseCall(int function, const Token & name)
       if (type == NO_VALUE) return NO_VALUE;
       if (count < f.numArgs && type != f.args[count]) {
         SbString what;
-        what.sprintf("argument %d of '%s' must be a %s", count + 1, f.name, typeName(f.args[count]));
+        what.sprintf("argument %d of '%s' must be a %s", count + 1, f.name,
+                     typeName(f.args[count]));
         fail(argumentStart, what);
         return NO_VALUE;
       }
@@ -1005,11 +1017,10 @@ SoCalculatorProgramP::execute(Registers & registers)
       a[0] *= nextRandomFraction();
       break;
     case LENGTH:
-      // In double, so that tiny and huge vectors keep their length.
-      a[0] = static_cast<float>(std::sqrt(double(a[0]) * a[0] + double(a[1]) * a[1] + double(a[2]) * a[2]));
+      a[0] = static_cast<float>(vectorLength(a));
       break;
     case NORMALIZE: {
-      const double len = std::sqrt(double(a[0]) * a[0] + double(a[1]) * a[1] + double(a[2]) * a[2]);
+      const double len = vectorLength(a);
       if (len > 0.0) {
         for (int i = 0; i < 3; ++i) a[i] = static_cast<float>(a[i] / len);
       }
@@ -1073,7 +1084,8 @@ SoCalculatorProgram::compile(const SbString * expressions, int count)
   pimpl->valid = FALSE;
   if (count < 0 || (count > 0 && !expressions)) {
     SoDebugError::post("SoCalculatorProgram::compile", "%s %d",
-                       count < 0 ? "negative expression count" : "no texts for an expression count of",
+                       count < 0 ? "negative expression count"
+                                 : "no texts for an expression count of",
                        count);
     return FALSE;
   }

@@ -2,8 +2,8 @@
 #define VEXA_SOCALCULATORPROGRAM_H
 
 #include <Inventor/SbBasic.h>
-#include <Inventor/SbString.h>
 
+class SbString;
 class SoCalculatorProgramP;
 
 // The compiled form of a calculator's expressions. Every text is a list of
@@ -16,17 +16,18 @@ class SoCalculatorProgramP;
 // - Arithmetic follows IEEE floats: division by zero gives an infinity or NaN,
 //   '%' is fmod (the result takes the sign of the dividend), functions outside
 //   their domain give NaN.
-// - A component index is truncated toward zero. A constant index outside 0..2
-//   is a compile error; a computed one reads 0 and its assignment is skipped.
+// - A component index is truncated toward zero. An index written as a number
+//   or named constant outside 0..2 is a compile error; a computed one outside
+//   it reads 0, and an assignment through it is skipped.
 // - rand(x) draws from the program's own generator: a value in [0, x) for
 //   positive x, (x, 0] for negative x.
 class VEXA_DLL_API SoCalculatorProgram {
 public:
   enum {
-    NUM_INPUTS = 8,    // a..h and A..H
-    NUM_OUTPUTS = 4,   // oa..od and oA..oD
+    NUM_INPUTS = 8,      // a..h and A..H
+    NUM_OUTPUTS = 4,     // oa..od and oA..oD
     NUM_TEMPORARIES = 8, // ta..th and tA..tH
-    MAX_NESTING = 256
+    MAX_NESTING = 256    // parentheses, calls, indices, unary operators and '?:' branches
   };
 
   // A fresh program is valid and empty: it assigns nothing.
@@ -35,13 +36,13 @@ public:
   SoCalculatorProgram(const SoCalculatorProgram &) = delete;
   SoCalculatorProgram & operator=(const SoCalculatorProgram &) = delete;
 
-  // Replaces the program. The first error is posted once and leaves the
-  // program invalid until a later compile succeeds.
+  // Replaces the program. The first error is posted once, naming the text and
+  // the column, and leaves the program invalid until a later compile succeeds.
   SbBool compile(const SbString * expressions, int count);
   SbBool isValid() const;
 
-  // Runs the program once. NULL inputs read 0; NULL outputs are not written.
-  // An invalid program writes nothing.
+  // Runs the program once and writes every output, 0 where it assigns none.
+  // NULL inputs read 0; NULL outputs are skipped; an invalid program writes nothing.
   void run(const float * scalarIn, const float (*vectorIn)[3], float * scalarOut,
            float (*vectorOut)[3]);
 
