@@ -201,45 +201,61 @@ struct FontMatch {
   std::vector<std::string> families;
 };
 
-bool
-matchFont(FcConfig * config, const char * family, const StyleRequest & style, FontMatch & match)
+std::vector<std::string>
+familiesOf(const FcPattern * pattern)
 {
-  if (!config) return false;
+  std::vector<std::string> families;
+  FcChar8 * name = nullptr;
+  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    families.push_back(reinterpret_cast<const char *>(name));
+  }
+  return families;
+}
+
+// The request as fontconfig's rules complete it, ready for matching; the
+// family list then holds the family and every substitute the rules add.
+FcPattern *
+substitutedPattern(FcConfig * config, const char * family, const StyleRequest & style)
+{
   FcPattern * pattern = FcPatternCreate();
-  if (!pattern) return false;
+  if (!pattern) return nullptr;
   if (family) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
   if (style.weight >= 0) FcPatternAddInteger(pattern, FC_WEIGHT, style.weight);
   if (style.slant >= 0) FcPatternAddInteger(pattern, FC_SLANT, style.slant);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
+  return pattern;
+}
 
+bool
+matchPattern(FcConfig * config, FcPattern * pattern, FontMatch & match)
+{
   FcResult result = FcResultNoMatch;
   FcPattern * found = FcFontMatch(config, pattern, &result);
-  FcPatternDestroy(pattern);
   if (!found) return false;
-
   FcChar8 * file = nullptr;
   const bool hasFile = FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch && file;
   if (hasFile) {
     match.file = reinterpret_cast<const char *>(file);
     if (FcPatternGetInteger(found, FC_INDEX, 0, &match.index) != FcResultMatch) match.index = 0;
-    FcChar8 * name = nullptr;
-    for (int i = 0; FcPatternGetString(found, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-      match.families.push_back(reinterpret_cast<const char *>(name));
-    }
+    match.families = familiesOf(found);
   }
   FcPatternDestroy(found);
   return hasFile;
 }
 
 bool
+isSameFamily(const std::string & a, const std::string & b)
+{
+  return withoutBlanksAndCase(a) == withoutBlanksAndCase(b);
+}
+
+bool
 hasFamily(const FontMatch & match, const std::string & family)
 {
-  const std::string wanted = withoutBlanksAndCase(family);
-  for (const std::string & name : match.families)
-    if (withoutBlanksAndCase(name) == wanted) return true;
-  return false;
+  return std::any_of(match.families.begin(), match.families.end(),
+                     [&](const std::string & name) { return isSameFamily(name, family); });
 }
 
 SoFontLib::Face *
@@ -271,22 +287,38 @@ openMatch(FontLibState & state, const FontMatch & match)
   return match.file.empty() ? nullptr : openFace(state, match.file, match.index);
 }
 
-// What fontconfig picks for the family, unless the family is unknown to it:
-// then fontconfig answers with its generic default, the same font it gives
-// for no family at all, and the family falls back to DejaVu Sans instead.
+// True when the rules add nothing to the family but what they give a request
+// without any family: the configuration knows no substitute for it.
+bool
+hasOnlyGenericSubstitutes(FcConfig * config, const FcPattern * pattern, const FontRequest & request)
+{
+  FcPattern * generic = substitutedPattern(config, nullptr, request.style);
+  if (!generic) return false;
+  std::vector<std::string> substitutes = familiesOf(pattern);
+  const auto own = std::find_if(substitutes.begin(), substitutes.end(), [&](const std::string & name) {
+    return isSameFamily(name, request.family);
+  });
+  if (own != substitutes.end()) substitutes.erase(own);
+  const bool onlyGeneric = substitutes == familiesOf(generic);
+  FcPatternDestroy(generic);
+  return onlyGeneric;
+}
+
+// What fontconfig picks for the family, unless the family has neither a font
+// nor a substitute of its own: fontconfig would then answer with its generic
+// default, and the family falls back to DejaVu Sans instead.
 SoFontLib::Face *
 findConfiguredFace(FontLibState & state, const FontRequest & request)
 {
+  if (!state.config) return nullptr;
+  FcPattern * pattern = substitutedPattern(state.config, request.family.c_str(), request.style);
+  if (!pattern) return nullptr;
   FontMatch match;
-  if (!matchFont(state.config, request.family.c_str(), request.style, match)) return nullptr;
-  if (!hasFamily(match, request.family)) {
-    FontMatch generic;
-    if (matchFont(state.config, nullptr, request.style, generic) && generic.file == match.file &&
-        generic.index == match.index) {
-      return nullptr;
-    }
-  }
-  return openMatch(state, match);
+  const bool found = matchPattern(state.config, pattern, match) &&
+                     (hasFamily(match, request.family) ||
+                      !hasOnlyGenericSubstitutes(state.config, pattern, request));
+  FcPatternDestroy(pattern);
+  return found ? openMatch(state, match) : nullptr;
 }
 
 std::string
@@ -301,9 +333,14 @@ fallbackFileName(const StyleRequest & style)
 SoFontLib::Face *
 findFallbackFace(FontLibState & state, const StyleRequest & style)
 {
-  FontMatch match;
-  if (matchFont(state.config, DEFAULT_FAMILY, style, match) && hasFamily(match, DEFAULT_FAMILY)) {
-    if (SoFontLib::Face * face = openMatch(state, match)) return face;
+  FcPattern * pattern = state.config ? substitutedPattern(state.config, DEFAULT_FAMILY, style) : nullptr;
+  if (pattern) {
+    FontMatch match;
+    const bool found = matchPattern(state.config, pattern, match) && hasFamily(match, DEFAULT_FAMILY);
+    FcPatternDestroy(pattern);
+    if (found) {
+      if (SoFontLib::Face * face = openMatch(state, match)) return face;
+    }
   }
   if (SoFontLib::Face * face = openFace(state, fallbackFileName(style), 0)) return face;
   return openFace(state, fallbackFileName(StyleRequest()), 0);
