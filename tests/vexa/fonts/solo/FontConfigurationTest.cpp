@@ -1,0 +1,128 @@
+// Font look-up under font configurations of the test's own making. Each test
+// writes its configuration, points fontconfig at it and starts the font
+// library over, so this program keeps a process to itself.
+
+#include <Inventor/misc/SoFontLib.h>
+
+#include "vexa/gl/DebugMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+const char * const DEJAVU_DIRECTORY = "/usr/share/fonts/truetype/dejavu";
+
+// Its own generic default is DejaVu Serif, so a name that fell through to
+// fontconfig's default would show as a serif face; "Times" has a substitute.
+const char * const SERIF_DEFAULT_RULES =
+    "<alias><family>Times</family><prefer><family>DejaVu Serif</family></prefer></alias>\n"
+    "<match target=\"pattern\"><edit name=\"family\" mode=\"append_last\">"
+    "<string>DejaVu Serif</string></edit></match>\n";
+
+class FontConfiguration : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    char pattern[] = "/tmp/vexa-fontconfig-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory = pattern;
+    SoFontLib::cleanup();
+  }
+  void TearDown() override
+  {
+    SoFontLib::cleanup();
+    SoFontLib::setFallbackDirectory(DEJAVU_DIRECTORY);
+    unsetenv("FONTCONFIG_FILE");
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+  }
+
+  // A configuration reading the font directories given, and nothing else.
+  void useConfiguration(const std::string & fontDirectories, const std::string & rules = "")
+  {
+    const std::string file = directory + "/fonts.conf";
+    std::ofstream out(file);
+    out << "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+        << fontDirectories << "<cachedir>" << directory << "/cache</cachedir>\n"
+        << rules << "</fontconfig>\n";
+    out.close();
+    ASSERT_TRUE(out);
+    setenv("FONTCONFIG_FILE", file.c_str(), 1);
+  }
+
+  static std::string dirElement(const char * path) { return std::string("<dir>") + path + "</dir>\n"; }
+
+  std::string directory;
+};
+
+struct Expected {
+  const char * name;
+  const char * family;
+  bool bold;
+};
+
+TEST_F(FontConfiguration, UnknownFamiliesTakeDejaVuSansNotTheGenericDefault)
+{
+  useConfiguration(dirElement(DEJAVU_DIRECTORY), SERIF_DEFAULT_RULES);
+  const Expected cases[] = {
+      {"No Such Font", "DejaVu Sans", false},
+      {"No Such Font:Bold", "DejaVu Sans", true},
+      {"Times", "DejaVu Serif", false},
+      {"Times-Bold", "DejaVu Serif", true},
+      {"DejaVu Sans Mono", "DejaVu Sans Mono", false},
+  };
+  for (const Expected & c : cases) {
+    SCOPED_TRACE(c.name);
+    SoFontLib::FontInfo info;
+    ASSERT_TRUE(SoFontLib::getFontInfo(c.name, info));
+    EXPECT_STREQ(info.familyName.getString(), c.family);
+    EXPECT_EQ(bool(info.bold), c.bold);
+  }
+}
+
+TEST_F(FontConfiguration, WithoutConfiguredFontsTheDejaVuDirectoryServes)
+{
+  useConfiguration("");
+  DebugMessages messages;
+  const Expected cases[] = {
+      {"Verdana", "DejaVu Sans", false},
+      {"defaultFont:Bold", "DejaVu Sans", true},
+  };
+  for (const Expected & c : cases) {
+    SCOPED_TRACE(c.name);
+    SoFontLib::FontInfo info;
+    ASSERT_TRUE(SoFontLib::getFontInfo(c.name, info));
+    EXPECT_EQ(info.fileName.find(DEJAVU_DIRECTORY), 0) << info.fileName.getString();
+    EXPECT_STREQ(info.familyName.getString(), c.family);
+    EXPECT_EQ(bool(info.bold), c.bold);
+  }
+  EXPECT_EQ(messages.count(), 0u) << messages.describe();
+}
+
+TEST_F(FontConfiguration, WithoutAnyFontFileOneWarningIsPosted)
+{
+  useConfiguration("");
+  SoFontLib::setFallbackDirectory((directory + "/nothing-here").c_str());
+  DebugMessages messages;
+  for (const char * name : {"defaultFont", "Times-Roman", "defaultFont", "Courier:Bold"}) {
+    SoFontLib::FontInfo info;
+    EXPECT_FALSE(SoFontLib::getFontInfo(name, info)) << name;
+    EXPECT_EQ(info.fileName, "");
+    EXPECT_EQ(SoFontLib::getFace(name), nullptr);
+  }
+  ASSERT_EQ(messages.count(), 1u) << messages.describe();
+  EXPECT_EQ(messages.all()[0].severity, SoDebugError::WARNING);
+  EXPECT_EQ(messages.all()[0].source, "SoFontLib::getFace");
+
+  // A fresh start looks again and says so again.
+  SoFontLib::cleanup();
+  EXPECT_EQ(SoFontLib::getFace("defaultFont"), nullptr);
+  EXPECT_EQ(messages.count(), 2u) << messages.describe();
+}
+
+} // namespace
