@@ -66,8 +66,10 @@ public:
   SoType getTypeId() const override { return typeId(); }
   const SoFieldData * getFieldData() const override { return catalog(); }
 
+  // Records what passes on: nothing while notification is off.
   void notify(SoNotList * list) override
   {
+    if (!isNotifyEnabled()) return;
     const SoNotRec * last = list->getLastRec();
     heard.push_back(Heard{list->getLastField(), last ? last->getType() : SoNotRec::CONTAINER, last != nullptr});
     SoFieldContainer::notify(list);

@@ -247,7 +247,13 @@ public:                                                                         
     return *this;                                                                                  \
   }
 
-#define SO_MFIELD_CONSTRUCTOR_SOURCE(_class_) SO_FIELD_INTERNAL_CONSTRUCTOR_SOURCE(_class_)
+#define SO_MFIELD_CONSTRUCTOR_SOURCE(_class_)                                                      \
+  _class_::_class_() = default;                                                                    \
+  _class_::~_class_()                                                                              \
+  {                                                                                                \
+    this->destroyConnections();                                                                    \
+    this->deleteAllValues();                                                                       \
+  }
 
 #define SO_MFIELD_ALLOC_SOURCE(_class_, _valtype_)                                                 \
   void _class_::allocValues(int newNum)                                                            \
