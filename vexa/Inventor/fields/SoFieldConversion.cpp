@@ -196,8 +196,9 @@ convertSameKind(const SoField * from, SoField * to)
   to->set(text.getString());
 }
 
+// A trigger has no value to give or take: the slave only hears the change.
 void
-convertToTrigger(const SoField *, SoField *)
+hearOnly(const SoField *, SoField *)
 {
 }
 
@@ -284,9 +285,9 @@ SoFieldConversion::getConverter(const SoType from, const SoType to)
     if (found != tables->converters.end()) return found->second;
   }
   if (isNumericType(from) && isNumericType(to)) return &convertNumeric;
-  if (to == SoSFTrigger::getClassTypeId()) return &convertToTrigger;
+  if (from == SoSFTrigger::getClassTypeId() || to == SoSFTrigger::getClassTypeId()) return &hearOnly;
+  if (isSameKind(from, to)) return &convertSameKind;
   if (isStringType(to)) return &convertToString;
   if (isStringType(from)) return &convertFromString;
-  if (isSameKind(from, to)) return &convertSameKind;
   return nullptr;
 }

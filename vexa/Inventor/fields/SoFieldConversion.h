@@ -12,11 +12,11 @@ typedef void SoFieldConvertFunc(const SoField * from, SoField * to);
 // The conversions a connection between fields of different types uses.
 // getConverter() looks, in order, for: a converter registered for the exact
 // pair; a numeric conversion when both types are numeric kinds (single or
-// multiple, through double); an SFTrigger slave, which only hears; text,
-// when either side is SFString or MFString (a list side converts value by
-// value); the same kind in single and multiple form ("SFx" and "MFx") via
-// the text of one value. A multiple master with no values leaves a single
-// slave as it is.
+// multiple, through double); an SFTrigger on either side, where the slave
+// only hears the change; the same kind in single and multiple form ("SFx"
+// and "MFx") via the text of one value; text, when either side is SFString
+// or MFString (a list side converts value by value). A multiple master with
+// no values leaves a single slave as it is.
 class VEXA_DLL_API SoFieldConversion {
 public:
   // Registers the built-in conversions; the list in its body is the place
