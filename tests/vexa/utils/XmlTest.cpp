@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -24,6 +27,15 @@ Doc
 read(const std::string & text)
 {
   return read(text.c_str());
+}
+
+std::string
+fileText(const std::filesystem::path & path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::string
@@ -275,4 +287,22 @@ TEST(VxXml, EntityExpansionIsBounded)
     EXPECT_EQ(read(text), nullptr);
     EXPECT_EQ(errors.count(), 1u);
   }
+}
+
+// The fuzzer starts from these seeds; a seed the reader refused would only
+// exercise the error path.
+TEST(VxXml, SeedCorpusIsWellFormed)
+{
+  const std::filesystem::path corpus = std::filesystem::path(LORVEX_SOURCE_DIR) / "fuzz/corpus/xml";
+  int files = 0;
+  for (const auto & entry : std::filesystem::directory_iterator(corpus)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ErrorCollector errors;
+    const Doc doc = read(fileText(entry.path()));
+    EXPECT_NE(doc, nullptr);
+    EXPECT_STREQ(vx_xml_elt_get_type(vx_xml_doc_get_root(doc.get())), "DynamicNodeKitDescription");
+    EXPECT_EQ(errors.count(), 0u);
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
