@@ -17,7 +17,7 @@ struct vx_mutex {
 namespace {
 
 SbBool
-isNull(const vx_mutex * mutex, const char * source)
+refuseNull(const vx_mutex * mutex, const char * source)
 {
   if (mutex) return FALSE;
   SoDebugError::post(source, "NULL mutex");
@@ -69,7 +69,7 @@ vx_mutex_destruct(vx_mutex * mutex)
 int
 vx_mutex_lock(vx_mutex * mutex)
 {
-  if (isNull(mutex, "vx_mutex_lock")) return -1;
+  if (refuseNull(mutex, "vx_mutex_lock")) return -1;
   const int status = pthread_mutex_lock(&mutex->handle);
   return status == 0 ? 0 : reportFailure("vx_mutex_lock", status);
 }
@@ -77,7 +77,7 @@ vx_mutex_lock(vx_mutex * mutex)
 int
 vx_mutex_unlock(vx_mutex * mutex)
 {
-  if (isNull(mutex, "vx_mutex_unlock")) return -1;
+  if (refuseNull(mutex, "vx_mutex_unlock")) return -1;
   const int status = pthread_mutex_unlock(&mutex->handle);
   if (status == EPERM) {
     SoDebugError::post("vx_mutex_unlock", "the mutex is not held by this thread");
@@ -89,7 +89,7 @@ vx_mutex_unlock(vx_mutex * mutex)
 int
 vx_mutex_try_lock(vx_mutex * mutex)
 {
-  if (isNull(mutex, "vx_mutex_try_lock")) return -1;
+  if (refuseNull(mutex, "vx_mutex_try_lock")) return -1;
   const int status = pthread_mutex_trylock(&mutex->handle);
   if (status == EBUSY) return 1;
   return status == 0 ? 0 : reportFailure("vx_mutex_try_lock", status);

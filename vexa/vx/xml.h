@@ -54,7 +54,7 @@ VEXA_DLL_API const char * vx_xml_attr_get_value(const vx_xml_attr * attr);
 
 /* The element's own character data, CDATA sections included, concatenated
    in document order without its children's text and with white space kept;
-   "" when it has none. */
+   "" when it has none and for NULL. */
 VEXA_DLL_API const char * vx_xml_elt_get_cdata(const vx_xml_elt * elt);
 
 #ifdef __cplusplus
