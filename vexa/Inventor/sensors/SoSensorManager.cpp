@@ -74,6 +74,14 @@ typedef SensorQueue<SoTimerQueueSensor, SbTime> TimerQueue;
 
 constexpr uint32_t anyPriority = std::numeric_limits<uint32_t>::max();
 
+SbBool
+isNullSensor(const void * sensor, const char * source)
+{
+  if (sensor) return FALSE;
+  SoDebugError::post(source, "NULL sensor");
+  return TRUE;
+}
+
 } // namespace
 
 class SoSensorManagerP {
@@ -90,6 +98,26 @@ public:
 
   SbTime delaySensorTimeout = SbTime(1.0 / 12.0);
   std::vector<std::pair<SoSensorManagerClockCB *, void *>> clockCallbacks;
+
+  void queueChanged()
+  {
+    if (passDepth > 0) {
+      changedDuringPass = TRUE;
+    } else if (changedFunc) {
+      changedFunc(changedData);
+    }
+  }
+
+  // Runs the sensors of one queue that were inserted before the given order
+  // number and whose key is at most maxKey.
+  template <class Queue, class Key>
+  void runWaiting(Queue & queue, uint64_t before, const Key & maxKey)
+  {
+    while (SoSensor * s = queue.takeFirst(before, maxKey)) {
+      queueChanged();
+      s->trigger();
+    }
+  }
 };
 
 namespace {
@@ -138,66 +166,40 @@ SoSensorManager::setChangedCallback(SoSensorManagerChangedCB * func, void * data
 }
 
 void
-SoSensorManager::queueChanged()
-{
-  if (pimpl->passDepth > 0) {
-    pimpl->changedDuringPass = TRUE;
-  } else if (pimpl->changedFunc) {
-    pimpl->changedFunc(pimpl->changedData);
-  }
-}
-
-void
 SoSensorManager::insertDelaySensor(SoDelayQueueSensor * s)
 {
-  if (!s) {
-    SoDebugError::post("SoSensorManager::insertDelaySensor", "NULL sensor");
-    return;
-  }
-  if (s->scheduled) return;
+  if (isNullSensor(s, "SoSensorManager::insertDelaySensor") || s->scheduled) return;
   DelayQueue & queue = s->isIdleOnly() ? pimpl->idleQueue : pimpl->delayQueue;
   queue.insert(s, s->getPriority(), pimpl->nextOrder++);
   s->scheduled = TRUE;
-  queueChanged();
+  pimpl->queueChanged();
 }
 
 void
 SoSensorManager::removeDelaySensor(SoDelayQueueSensor * s)
 {
-  if (!s) {
-    SoDebugError::post("SoSensorManager::removeDelaySensor", "NULL sensor");
-    return;
-  }
-  if (!s->scheduled) return;
+  if (isNullSensor(s, "SoSensorManager::removeDelaySensor") || !s->scheduled) return;
   s->scheduled = FALSE;
   // Both queues are searched: a dying idle sensor no longer answers
   // isIdleOnly() as an idle sensor.
-  if (pimpl->delayQueue.remove(s) || pimpl->idleQueue.remove(s)) queueChanged();
+  if (pimpl->delayQueue.remove(s) || pimpl->idleQueue.remove(s)) pimpl->queueChanged();
 }
 
 void
 SoSensorManager::insertTimerSensor(SoTimerQueueSensor * s)
 {
-  if (!s) {
-    SoDebugError::post("SoSensorManager::insertTimerSensor", "NULL sensor");
-    return;
-  }
-  if (s->scheduled) return;
+  if (isNullSensor(s, "SoSensorManager::insertTimerSensor") || s->scheduled) return;
   pimpl->timerQueue.insert(s, s->getTriggerTime(), pimpl->nextOrder++);
   s->scheduled = TRUE;
-  queueChanged();
+  pimpl->queueChanged();
 }
 
 void
 SoSensorManager::removeTimerSensor(SoTimerQueueSensor * s)
 {
-  if (!s) {
-    SoDebugError::post("SoSensorManager::removeTimerSensor", "NULL sensor");
-    return;
-  }
-  if (!s->scheduled) return;
+  if (isNullSensor(s, "SoSensorManager::removeTimerSensor") || !s->scheduled) return;
   s->scheduled = FALSE;
-  if (pimpl->timerQueue.remove(s)) queueChanged();
+  if (pimpl->timerQueue.remove(s)) pimpl->queueChanged();
 }
 
 // A sensor taken out of its queue keeps its scheduled flag until its
@@ -210,10 +212,7 @@ SoSensorManager::processTimerQueue()
   const QueuePass pass(pimpl);
   const SbTime now = SbTime::getTimeOfDay();
   const uint64_t before = pimpl->nextOrder;
-  while (SoTimerQueueSensor * s = pimpl->timerQueue.takeFirst(before, now)) {
-    queueChanged();
-    s->trigger();
-  }
+  pimpl->runWaiting(pimpl->timerQueue, before, now);
 }
 
 void
@@ -221,15 +220,8 @@ SoSensorManager::processDelayQueue(SbBool isIdle)
 {
   const QueuePass pass(pimpl);
   const uint64_t before = pimpl->nextOrder;
-  while (SoDelayQueueSensor * s = pimpl->delayQueue.takeFirst(before, anyPriority)) {
-    queueChanged();
-    s->trigger();
-  }
-  if (!isIdle) return;
-  while (SoDelayQueueSensor * s = pimpl->idleQueue.takeFirst(before, anyPriority)) {
-    queueChanged();
-    s->trigger();
-  }
+  pimpl->runWaiting(pimpl->delayQueue, before, anyPriority);
+  if (isIdle) pimpl->runWaiting(pimpl->idleQueue, before, anyPriority);
 }
 
 void
@@ -323,5 +315,5 @@ SoSensorManager::cleanup()
   pimpl->delayQueue.clear();
   pimpl->idleQueue.clear();
   pimpl->timerQueue.clear();
-  if (!wasEmpty) queueChanged();
+  if (!wasEmpty) pimpl->queueChanged();
 }

@@ -69,7 +69,6 @@ private:
 
   void rebaseTimers();
   void notifyClockChange();
-  void queueChanged();
 
   SoSensorManagerP * pimpl;
 };
