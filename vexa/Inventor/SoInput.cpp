@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -209,6 +208,7 @@ struct InputSource {
   std::string description;
   std::vector<char> putBacks;  // a stack: back() comes out first
   int line = 1;
+  size_t bytesRead = 0;
 
   SbBool headerChecked = FALSE;
   SbBool valid = TRUE;
@@ -285,7 +285,7 @@ class SoInputP {
 public:
   std::vector<std::unique_ptr<InputSource>> sources;
   std::unordered_map<const char *, SoBase *> references;
-  size_t bytesRead = 0;
+  size_t bytesOfEndedFiles = 0;
 
   InputSource & top() { return *sources.back(); }
   const InputSource & top() const { return *sources.back(); }
@@ -296,7 +296,7 @@ public:
     sources.clear();
     sources.push_back(std::move(s));
     references.clear();
-    bytesRead = 0;
+    bytesOfEndedFiles = 0;
   }
 
   void resetToStdin() { resetTo(makeStreamSource(stdin, FALSE, std::string(), "standard input")); }
@@ -304,7 +304,7 @@ public:
   void take(InputSource & s, char c)
   {
     if (c == '\n') ++s.line;
-    ++bytesRead;
+    ++s.bytesRead;
   }
 
   // The next character of the top source, never leaving it.
@@ -331,6 +331,7 @@ public:
   {
     while (!nextHere(c)) {
       if (sources.size() == 1) return FALSE;
+      bytesOfEndedFiles += top().bytesRead;
       sources.pop_back();
     }
     return TRUE;
@@ -357,7 +358,7 @@ public:
     InputSource & s = top();
     s.putBacks.push_back(c);
     if (c == '\n' && s.line > 1) --s.line;
-    if (bytesRead > 0) --bytesRead;
+    if (s.bytesRead > 0) --s.bytesRead;
   }
 
   void backAll(const std::string & text)
@@ -394,8 +395,9 @@ public:
   void checkMemoryHeader(InputSource & s, const char * caller);
   void applyHeader(InputSource & s, const char * caller);
 
-  std::vector<std::string> searchList() const;
-  std::unique_ptr<InputSource> openSource(const char * fileName, SbBool okIfNotFound, const char * caller);
+  std::vector<std::string> searchList(SbBool withCurrentDirectory) const;
+  std::unique_ptr<InputSource> openSource(const char * fileName, SbBool okIfNotFound,
+                                          SbBool nested, const char * caller);
 
   SbBool readQuoted(SbString & s);
   SbBool readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(char));
@@ -426,10 +428,10 @@ SoInputP::checkStreamHeader(InputSource & s, const char * caller)
     s.unfetch();
     return;
   }
-  ++bytesRead;
+  ++s.bytesRead;
   s.header.assign(1, '#');
   while ((b = s.fetch()) >= 0) {
-    ++bytesRead;
+    ++s.bytesRead;
     if (b == '\n') {
       ++s.line;
       break;
@@ -451,7 +453,7 @@ SoInputP::checkMemoryHeader(InputSource & s, const char * caller)
   const size_t lineLength = end ? static_cast<size_t>(end - s.mem) : s.memSize;
   s.header.assign(s.mem, std::min(lineLength, maxHeaderLength));
   s.memPos = end ? lineLength + 1 : lineLength;
-  bytesRead += s.memPos;
+  s.bytesRead += s.memPos;
   if (end) ++s.line;
   applyHeader(s, caller);
 }
@@ -479,10 +481,10 @@ SoInputP::applyHeader(InputSource & s, const char * caller)
 // The directory of the file being read comes first, so the files it names
 // are found beside it.
 std::vector<std::string>
-SoInputP::searchList() const
+SoInputP::searchList(SbBool withCurrentDirectory) const
 {
   std::vector<std::string> dirs;
-  for (size_t i = sources.size(); i > 0; --i) {
+  for (size_t i = withCurrentDirectory ? sources.size() : 0; i > 0; --i) {
     if (sources[i - 1]->isFile()) {
       dirs.push_back(directoryOf(sources[i - 1]->fullName));
       break;
@@ -494,10 +496,11 @@ SoInputP::searchList() const
 }
 
 std::unique_ptr<InputSource>
-SoInputP::openSource(const char * fileName, SbBool okIfNotFound, const char * caller)
+SoInputP::openSource(const char * fileName, SbBool okIfNotFound, SbBool nested,
+                     const char * caller)
 {
   const std::string name(fileName ? fileName : "");
-  const std::string fullName = findFile(name, searchList(), std::vector<std::string>());
+  const std::string fullName = findFile(name, searchList(nested), std::vector<std::string>());
   FILE * fp = fullName.empty() ? nullptr : std::fopen(fullName.c_str(), "rb");
   if (!fp) {
     if (!okIfNotFound) SoDebugError::post(caller, "Can't open file \"%s\" for reading", name.c_str());
@@ -604,18 +607,19 @@ long
 decimalOrder(const std::string & text)
 {
   size_t i = 0;
+  constexpr long saturation = 1000000000L;
   if (i < text.size() && text[i] == '-') ++i;
   long order = 0;
   SbBool significant = FALSE;
   for (; i < text.size() && isDigit(text[i]); ++i) {
     if (text[i] != '0') significant = TRUE;
-    if (significant && order < LONG_MAX / 4) ++order;
+    if (significant && order < saturation) ++order;
   }
   if (i < text.size() && text[i] == '.') {
     for (++i; i < text.size() && isDigit(text[i]); ++i) {
       if (significant) continue;
       if (text[i] != '0') significant = TRUE;
-      else if (order > LONG_MIN / 4) --order;
+      else if (order > -saturation) --order;
     }
   }
   long exponent = 0;
@@ -624,7 +628,7 @@ decimalOrder(const std::string & text)
     const SbBool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     for (; i < text.size() && isDigit(text[i]); ++i)
-      if (exponent < LONG_MAX / 4) exponent = exponent * 10 + (text[i] - '0');
+      if (exponent < saturation) exponent = exponent * 10 + (text[i] - '0');
     if (negative) exponent = -exponent;
   }
   return order + exponent;
@@ -772,7 +776,7 @@ SoInput::setFilePointer(FILE * newFP)
 SbBool
 SoInput::openFile(const char * fileName, SbBool okIfNotFound)
 {
-  std::unique_ptr<InputSource> s = pimpl->openSource(fileName, okIfNotFound, "SoInput::openFile");
+  std::unique_ptr<InputSource> s = pimpl->openSource(fileName, okIfNotFound, FALSE, "SoInput::openFile");
   if (!s) {
     pimpl->resetTo(makeMemorySource(nullptr, 0, "buffer"));
     return FALSE;
@@ -791,7 +795,7 @@ SoInput::pushFile(const char * fileName)
                        pimpl->location().getString());
     return FALSE;
   }
-  std::unique_ptr<InputSource> s = pimpl->openSource(fileName, FALSE, "SoInput::pushFile");
+  std::unique_ptr<InputSource> s = pimpl->openSource(fileName, FALSE, TRUE, "SoInput::pushFile");
   if (!s || !s->valid) return FALSE;
   pimpl->sources.push_back(std::move(s));
   return TRUE;
@@ -852,7 +856,9 @@ SoInput::setStringArray(const char * strings[])
 size_t
 SoInput::getNumBytesRead() const
 {
-  return pimpl->bytesRead;
+  size_t n = pimpl->bytesOfEndedFiles;
+  for (const auto & s : pimpl->sources) n += s->bytesRead;
+  return n;
 }
 
 SbString
