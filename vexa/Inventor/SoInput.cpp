@@ -18,7 +18,6 @@ namespace {
 // A file that includes itself through pushFile would otherwise nest until the
 // process runs out of file descriptors.
 constexpr size_t maxNestedFiles = 64;
-constexpr size_t streamChunkSize = 64 * 1024;
 // Only this much of a first line is kept for getHeader() and messages.
 constexpr size_t maxHeaderLength = 256;
 
@@ -59,6 +58,12 @@ SbBool
 isSign(char c)
 {
   return c == '-' || c == '+';
+}
+
+SbBool
+isQuote(char c)
+{
+  return c == '"';
 }
 
 // The value of c as a digit in base, or -1.
@@ -194,10 +199,6 @@ struct InputSource {
   Kind kind = MEMORY;
   FILE * fp = nullptr;
   SbBool ownsFile = FALSE;
-  std::vector<char> chunk;
-  size_t chunkPos = 0;
-  size_t chunkLen = 0;
-  SbBool streamEnded = FALSE;
 
   const char * mem = nullptr;
   size_t memSize = 0;
@@ -226,26 +227,21 @@ struct InputSource {
 
   SbBool isFile() const { return !fullName.empty(); }
 
-  // The next byte of the underlying data, or -1 at its end.
+  // The next byte of the underlying data, or -1 at its end. Streams are read
+  // a byte at a time, so a caller's file pointer stays where reading stopped
+  // and standard input is not held up waiting for a block.
   int fetch()
   {
     if (kind == MEMORY) return memPos < memSize ? static_cast<unsigned char>(mem[memPos++]) : -1;
-    if (chunkPos == chunkLen) {
-      if (streamEnded || !fp) return -1;
-      chunk.resize(streamChunkSize);
-      chunkLen = std::fread(chunk.data(), 1, chunk.size(), fp);
-      chunkPos = 0;
-      if (chunkLen < chunk.size()) streamEnded = TRUE;
-      if (chunkLen == 0) return -1;
-    }
-    return static_cast<unsigned char>(chunk[chunkPos++]);
+    const int b = getc_unlocked(fp);
+    return b == EOF ? -1 : b;
   }
 
   // Undoes the fetch() that just succeeded.
-  void unfetch()
+  void unfetch(int b)
   {
     if (kind == MEMORY) --memPos;
-    else --chunkPos;
+    else std::ungetc(b, fp);
   }
 };
 
@@ -406,7 +402,8 @@ public:
   template <typename T>
   SbBool readReal(T & value);
 
-  SbString location() const;
+  SbString location() const { return location(top().line); }
+  SbString location(int line) const;
 };
 
 void
@@ -425,7 +422,7 @@ SoInputP::checkStreamHeader(InputSource & s, const char * caller)
   int b = s.fetch();
   if (b < 0) return;
   if (b != '#') {
-    s.unfetch();
+    s.unfetch(b);
     return;
   }
   ++s.bytesRead;
@@ -478,8 +475,7 @@ SoInputP::applyHeader(InputSource & s, const char * caller)
   }
 }
 
-// The directory of the file being read comes first, so the files it names
-// are found beside it.
+// A nested file is looked for first beside the file that names it.
 std::vector<std::string>
 SoInputP::searchList(SbBool withCurrentDirectory) const
 {
@@ -514,6 +510,7 @@ SoInputP::openSource(const char * fileName, SbBool okIfNotFound, SbBool nested,
 SbBool
 SoInputP::readQuoted(SbString & s)
 {
+  const int openingLine = top().line;
   std::string text;
   char c;
   while (nextHere(c)) {
@@ -530,23 +527,18 @@ SoInputP::readQuoted(SbString & s)
       text += c;
     }
   }
-  SoDebugError::post("SoInput::read", "string without its closing quote at %s", location().getString());
+  SoDebugError::post("SoInput::read", "the string opened at %s has no closing quote",
+                     location(openingLine).getString());
   return FALSE;
 }
 
 SbBool
 SoInputP::readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(char))
 {
-  std::string text;
   char c;
-  if (!peekHere(c) || !startChar(c)) return FALSE;
-  while (nextHere(c)) {
-    if (!(text.empty() ? startChar(c) : restChar(c))) {
-      back(c);
-      break;
-    }
-    text += c;
-  }
+  if (!takeIf(c, startChar)) return FALSE;
+  std::string text(1, c);
+  while (takeIf(c, restChar)) text += c;
   s = text.c_str();
   return TRUE;
 }
@@ -688,10 +680,10 @@ SoInputP::readReal(T & value)
 }
 
 SbString
-SoInputP::location() const
+SoInputP::location(int line) const
 {
   SbString text;
-  text.sprintf("line %d in %s", top().line, describe(top()).c_str());
+  text.sprintf("line %d in %s", line, describe(top()).c_str());
   return text;
 }
 
@@ -923,9 +915,7 @@ SoInput::read(SbString & s)
 {
   if (!pimpl->skipWhiteSpace()) return FALSE;
   char c;
-  pimpl->nextHere(c);
-  if (c == '"') return pimpl->readQuoted(s);
-  pimpl->back(c);
+  if (pimpl->takeIf(c, isQuote)) return pimpl->readQuoted(s);
   auto wordChar = [](char ch) -> SbBool { return !endsWord(ch); };
   return pimpl->readWhile(s, wordChar, wordChar);
 }
@@ -938,8 +928,7 @@ SoInput::read(SbName & n, SbBool validIdent)
   if (!pimpl->skipWhiteSpace()) return FALSE;
   SbString text;
   char c;
-  if (!validIdent && pimpl->peekHere(c) && c == '"') {
-    pimpl->nextHere(c);
+  if (!validIdent && pimpl->takeIf(c, isQuote)) {
     if (!pimpl->readQuoted(text)) return FALSE;
   } else if (validIdent) {
     if (!pimpl->readWhile(text, SbName::isIdentStartChar, SbName::isIdentChar)) return FALSE;

@@ -124,7 +124,7 @@ TEST(SoInputTokens, Strings)
 TEST(SoInputTokens, UnterminatedStringPostsItsLocation)
 {
   ErrorLog log;
-  BufferInput in("\n\"open");
+  BufferInput in("\n\"open\n\nand on");
   SbString s;
   EXPECT_FALSE(in->read(s));
   ASSERT_EQ(log.count(), 1u);
