@@ -152,8 +152,8 @@ TEST_F(RoundTrip, IntegersAtTheirLimits)
 
 TEST_F(RoundTrip, StringsAndNames)
 {
-  const char * strings[] = {"", "plain", "say \"hi\"", "back\\slash\\", "\\\"", "two\nlines\n", "#not a comment",
-                            "{ [ , ] }", "\xc3\xa9t\xc3\xa9"};
+  const char * strings[] = {"", "plain", "say \"hi\"", "back\\slash\\", "\\\"", "two\nlines\n",
+                            "#not a comment", "{ [ , ] }", "\xc3\xa9t\xc3\xa9"};
   const char * names[] = {"Cube", "_x-1", "with space", "1st", "a.b", "", "q\"x", "end\\"};
   for (const char * s : strings) {
     out.write(SbString(s));

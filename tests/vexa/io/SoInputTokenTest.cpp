@@ -13,7 +13,10 @@ namespace {
 // An input reading text from memory it holds itself.
 class BufferInput {
 public:
-  explicit BufferInput(std::string text) : text(std::move(text)) { in.setBuffer(this->text.data(), this->text.size()); }
+  explicit BufferInput(std::string source) : text(std::move(source))
+  {
+    in.setBuffer(text.data(), text.size());
+  }
   SoInput * operator->() { return &in; }
   SoInput & operator*() { return in; }
 

@@ -196,40 +196,32 @@ TEST(SoOutputFormat, Indentation)
   EXPECT_EQ(out.text(), "  a\n      b\n    c\nd");
 }
 
-TEST(SoOutputFormat, StringsAreQuotedAndEscaped)
+TEST(SoOutputFormat, StringsAreAlwaysQuotedNamesOnlyWhenInvalid)
 {
   const struct {
     const char * value;
+    SbBool asName;
     const char * written;
   } cases[] = {
-      {"plain", "\"plain\""},
-      {"", "\"\""},
-      {"say \"hi\"", "\"say \\\"hi\\\"\""},
-      {"back\\slash", "\"back\\\\slash\""},
-      {"two\nlines", "\"two\nlines\""},
+      {"plain", FALSE, "\"plain\""},
+      {"", FALSE, "\"\""},
+      {"say \"hi\"", FALSE, "\"say \\\"hi\\\"\""},
+      {"back\\slash", FALSE, "\"back\\\\slash\""},
+      {"two\nlines", FALSE, "\"two\nlines\""},
+      {"Cube", TRUE, "Cube"},
+      {"_hidden-1", TRUE, "_hidden-1"},
+      {"my name", TRUE, "\"my name\""},
+      {"1st", TRUE, "\"1st\""},
+      {"a.b", TRUE, "\"a.b\""},
+      {"a+b", TRUE, "\"a+b\""},
+      {"", TRUE, "\"\""},
+      {"q\"x", TRUE, "\"q\\\"x\""},
   };
   for (const auto & c : cases) {
-    SCOPED_TRACE(c.value);
+    SCOPED_TRACE(std::string(c.value) + (c.asName ? " (name)" : " (string)"));
     BufferOutput out;
-    out->write(SbString(c.value));
-    EXPECT_EQ(out.text(), c.written);
-  }
-}
-
-TEST(SoOutputFormat, NamesAreQuotedOnlyWhenInvalid)
-{
-  const struct {
-    const char * value;
-    const char * written;
-  } cases[] = {
-      {"Cube", "Cube"},       {"_hidden-1", "_hidden-1"}, {"my name", "\"my name\""},
-      {"1st", "\"1st\""},     {"a.b", "\"a.b\""},         {"", "\"\""},
-      {"q\"x", "\"q\\\"x\""}, {"a+b", "\"a+b\""},
-  };
-  for (const auto & c : cases) {
-    SCOPED_TRACE(c.value);
-    BufferOutput out;
-    out->write(SbName(c.value));
+    if (c.asName) out->write(SbName(c.value));
+    else out->write(SbString(c.value));
     EXPECT_EQ(out.text(), c.written);
   }
 }
