@@ -77,7 +77,7 @@ struct BadCase {
 
 class BadFieldText : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(BadFieldText, KeepsTheValueAndPostsOneError)
+TEST_P(BadFieldText, KeepsTheValueAndPostsOneFieldError)
 {
   const BadCase & c = GetParam();
   auto field = makeField(c.type);
@@ -86,8 +86,13 @@ TEST_P(BadFieldText, KeepsTheValueAndPostsOneError)
   DebugErrorCapture errors;
   EXPECT_FALSE(field->set(c.bad));
   EXPECT_EQ(textOf(*field), before);
-  EXPECT_EQ(errors.count(SoDebugError::ERROR), 1);
-  EXPECT_TRUE(errors.contains("SoField::set"));
+  // The input may name a lexical fault of its own (a number out of range,
+  // an open quote); the field adds one message naming its type.
+  int fieldMessages = 0;
+  for (const auto & message : errors.messages())
+    if (message.source == "SoField::set") ++fieldMessages;
+  EXPECT_EQ(fieldMessages, 1);
+  EXPECT_EQ(errors.count(SoDebugError::WARNING), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadFieldText,
