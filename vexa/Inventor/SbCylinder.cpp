@@ -1,28 +1,28 @@
 #include <Inventor/SbCylinder.h>
 
-#include <Inventor/SbVec3d.h>
-
-#include <cmath>
+#include <Inventor/SbSphere.h>
 
 SbBool
 SbCylinder::intersect(const SbLine & line, SbVec3f & enter, SbVec3f & exit) const
 {
-  if (!(radius >= 0.0f)) return FALSE;
-  // Only the parts across the axis matter: solve |p + t q| = r where p and q
-  // are the line's offset and direction with their components along the axis removed.
-  const SbVec3d u(axis.getDirection()), d(line.getDirection()), o(line.getPosition());
-  const SbVec3d offset = o - SbVec3d(axis.getPosition());
-  const SbVec3d q = d - u * u.dot(d);
-  const SbVec3d p = offset - u * u.dot(offset);
-  const double a = q.dot(q);
-  if (!(a > 1e-12) || !(u.dot(u) > 0.0)) return FALSE;
-  const double b = p.dot(q);
-  const double r = radius;
-  const double discriminant = b * b - a * (p.dot(p) - r * r);
-  if (!(discriminant >= 0.0)) return FALSE;
-  const double root = std::sqrt(discriminant);
-  enter.setValue(o + d * ((-b - root) / a));
-  exit.setValue(o + d * ((-b + root) / a));
+  const SbVec3f & u = axis.getDirection();
+  if (u == SbVec3f(0.0f, 0.0f, 0.0f)) return FALSE;
+  // Across the axis the cylinder is a circle: the line's shadow on the plane
+  // through the axis position, perpendicular to the axis, meets the sphere of
+  // the same radius there where the line meets the cylinder.
+  const SbVec3f & o = line.getPosition();
+  const SbVec3f & d = line.getDirection();
+  const SbVec3f & c = axis.getPosition();
+  const SbVec3f p = o - u * u.dot(o - c);
+  const SbVec3f q = d - u * u.dot(d);
+  const float shrink = q.length();
+  if (!(shrink > 1e-6f)) return FALSE;
+  SbLine shadow;
+  shadow.setPosDir(p, q);
+  SbVec3f shadowEnter, shadowExit;
+  if (!SbSphere(c, radius).intersect(shadow, shadowEnter, shadowExit)) return FALSE;
+  enter = o + d * ((shadowEnter - p).dot(shadow.getDirection()) / shrink);
+  exit = o + d * ((shadowExit - p).dot(shadow.getDirection()) / shrink);
   return TRUE;
 }
 

@@ -427,18 +427,13 @@ SbMatrix::multVecMatrix(const SbVec4f & src, SbVec4f & dst) const
 void
 SbMatrix::multMatrixVec(const SbVec3f & src, SbVec3f & dst) const
 {
-  SbVec4f h;
-  multMatrixVec(SbVec4f(src[0], src[1], src[2], 1.0f), h);
-  h.getReal(dst);
+  transpose().multVecMatrix(src, dst);
 }
 
 void
 SbMatrix::multMatrixVec(const SbVec4f & src, SbVec4f & dst) const
 {
-  float out[4];
-  for (int i = 0; i < 4; ++i)
-    out[i] = matrix[i][0] * src[0] + matrix[i][1] * src[1] + matrix[i][2] * src[2] + matrix[i][3] * src[3];
-  dst.setValue(out);
+  transpose().multVecMatrix(src, dst);
 }
 
 void

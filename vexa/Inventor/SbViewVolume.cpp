@@ -252,8 +252,13 @@ SbViewVolume::zNarrow(float nearval, float farval) const
 }
 
 void
-SbViewVolume::scaleNearRectangle(float xFactor, float yFactor)
+SbViewVolume::scaleNearRectangle(const char * source, float xFactor, float yFactor)
 {
+  if (!(xFactor > 0.0f && yFactor > 0.0f)) {
+    SoDebugError::post(source, "factor %g is not positive; volume unchanged",
+                       double(xFactor > 0.0f ? yFactor : xFactor));
+    return;
+  }
   const SbVec3f center = getNearPoint(SbVec2f(0.5f, 0.5f));
   const SbVec3f halfWidth = (lrf - llf) * (0.5f * xFactor);
   const SbVec3f halfHeight = (ulf - llf) * (0.5f * yFactor);
@@ -265,31 +270,19 @@ SbViewVolume::scaleNearRectangle(float xFactor, float yFactor)
 void
 SbViewVolume::scale(float factor)
 {
-  if (!(factor > 0.0f)) {
-    SoDebugError::post("SbViewVolume::scale", "factor %g is not positive; volume unchanged", double(factor));
-    return;
-  }
-  scaleNearRectangle(factor, factor);
+  scaleNearRectangle("SbViewVolume::scale", factor, factor);
 }
 
 void
 SbViewVolume::scaleWidth(float ratio)
 {
-  if (!(ratio > 0.0f)) {
-    SoDebugError::post("SbViewVolume::scaleWidth", "ratio %g is not positive; volume unchanged", double(ratio));
-    return;
-  }
-  scaleNearRectangle(ratio, 1.0f);
+  scaleNearRectangle("SbViewVolume::scaleWidth", ratio, 1.0f);
 }
 
 void
 SbViewVolume::scaleHeight(float ratio)
 {
-  if (!(ratio > 0.0f)) {
-    SoDebugError::post("SbViewVolume::scaleHeight", "ratio %g is not positive; volume unchanged", double(ratio));
-    return;
-  }
-  scaleNearRectangle(1.0f, ratio);
+  scaleNearRectangle("SbViewVolume::scaleHeight", 1.0f, ratio);
 }
 
 void

@@ -104,7 +104,7 @@ private:
   SbVec3f getNearPoint(const SbVec2f & normPoint) const;
   // Where the ray through a near-plane point reaches the given distance along projDir.
   SbVec3f alongSight(const SbVec3f & nearPoint, float distFromEye) const;
-  void scaleNearRectangle(float xFactor, float yFactor);
+  void scaleNearRectangle(const char * source, float xFactor, float yFactor);
 };
 
 #endif

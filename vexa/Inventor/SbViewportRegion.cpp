@@ -92,33 +92,28 @@ SbViewportRegion::getViewportAspectRatio() const
 }
 
 void
-SbViewportRegion::scaleAxis(int axis, float ratio)
+SbViewportRegion::scaleAxis(const char * source, int axis, float ratio)
 {
+  if (!(ratio > 0.0f) || !std::isfinite(ratio)) {
+    SoDebugError::post(source, "ratio %g is not positive; viewport unchanged", double(ratio));
+    return;
+  }
   const float center = vpOrigin[axis] + 0.5f * vpSize[axis];
   vpSize[axis] *= ratio;
   vpOrigin[axis] = center - 0.5f * vpSize[axis];
+  updatePixels(source);
 }
 
 void
 SbViewportRegion::scaleWidth(float ratio)
 {
-  if (!(ratio > 0.0f) || !std::isfinite(ratio)) {
-    SoDebugError::post("SbViewportRegion::scaleWidth", "ratio %g is not positive; viewport unchanged", double(ratio));
-    return;
-  }
-  scaleAxis(0, ratio);
-  updatePixels("SbViewportRegion::scaleWidth");
+  scaleAxis("SbViewportRegion::scaleWidth", 0, ratio);
 }
 
 void
 SbViewportRegion::scaleHeight(float ratio)
 {
-  if (!(ratio > 0.0f) || !std::isfinite(ratio)) {
-    SoDebugError::post("SbViewportRegion::scaleHeight", "ratio %g is not positive; viewport unchanged", double(ratio));
-    return;
-  }
-  scaleAxis(1, ratio);
-  updatePixels("SbViewportRegion::scaleHeight");
+  scaleAxis("SbViewportRegion::scaleHeight", 1, ratio);
 }
 
 void

@@ -14,7 +14,7 @@ class VEXA_DLL_API SbViewportRegion {
 public:
   SbViewportRegion();
   SbViewportRegion(short width, short height);
-  explicit SbViewportRegion(const SbVec2s & winSize);
+  SbViewportRegion(const SbVec2s & winSize);
 
   void setWindowSize(short width, short height);
   void setWindowSize(const SbVec2s & winSize) { setWindowSize(winSize[0], winSize[1]); }
@@ -52,7 +52,7 @@ private:
   // Derives the pixel bounds from the normalised ones; raises a viewport below
   // one pixel to one pixel (with a warning from source) and adjusts the normalised size to it.
   void updatePixels(const char * source);
-  void scaleAxis(int axis, float ratio);
+  void scaleAxis(const char * source, int axis, float ratio);
 
   SbVec2s windowSize;
   SbVec2f vpOrigin;
