@@ -32,7 +32,10 @@ public:
     w = vec[3];
   }
 
-  double dot(const SbVec4d & v) const { return vec[0] * v.vec[0] + vec[1] * v.vec[1] + vec[2] * v.vec[2] + vec[3] * v.vec[3]; }
+  double dot(const SbVec4d & v) const
+  {
+    return vec[0] * v.vec[0] + vec[1] * v.vec[1] + vec[2] * v.vec[2] + vec[3] * v.vec[3];
+  }
   // TRUE when the squared distance to v is at most tolerance.
   SbBool equals(const SbVec4d & v, double tolerance) const;
   // The real point x/w, y/w, z/w; a point at infinity (w = 0) gives x, y, z.
@@ -57,8 +60,14 @@ public:
   SbVec4d & operator*=(double d) { return setValue(vec[0] * d, vec[1] * d, vec[2] * d, vec[3] * d); }
   // Division by zero is refused with a message and leaves the vector as it is.
   SbVec4d & operator/=(double d);
-  SbVec4d & operator+=(const SbVec4d & v) { return setValue(vec[0] + v.vec[0], vec[1] + v.vec[1], vec[2] + v.vec[2], vec[3] + v.vec[3]); }
-  SbVec4d & operator-=(const SbVec4d & v) { return setValue(vec[0] - v.vec[0], vec[1] - v.vec[1], vec[2] - v.vec[2], vec[3] - v.vec[3]); }
+  SbVec4d & operator+=(const SbVec4d & v)
+  {
+    return setValue(vec[0] + v.vec[0], vec[1] + v.vec[1], vec[2] + v.vec[2], vec[3] + v.vec[3]);
+  }
+  SbVec4d & operator-=(const SbVec4d & v)
+  {
+    return setValue(vec[0] - v.vec[0], vec[1] - v.vec[1], vec[2] - v.vec[2], vec[3] - v.vec[3]);
+  }
   SbVec4d operator-() const { return SbVec4d(-vec[0], -vec[1], -vec[2], -vec[3]); }
 
   friend SbVec4d operator*(const SbVec4d & v, double d) { return SbVec4d(v) *= d; }

@@ -32,7 +32,10 @@ public:
     w = vec[3];
   }
 
-  float dot(const SbVec4f & v) const { return vec[0] * v.vec[0] + vec[1] * v.vec[1] + vec[2] * v.vec[2] + vec[3] * v.vec[3]; }
+  float dot(const SbVec4f & v) const
+  {
+    return vec[0] * v.vec[0] + vec[1] * v.vec[1] + vec[2] * v.vec[2] + vec[3] * v.vec[3];
+  }
   // TRUE when the squared distance to v is at most tolerance.
   SbBool equals(const SbVec4f & v, float tolerance) const;
   // The real point x/w, y/w, z/w; a point at infinity (w = 0) gives x, y, z.
@@ -57,8 +60,14 @@ public:
   SbVec4f & operator*=(float d) { return setValue(vec[0] * d, vec[1] * d, vec[2] * d, vec[3] * d); }
   // Division by zero is refused with a message and leaves the vector as it is.
   SbVec4f & operator/=(float d);
-  SbVec4f & operator+=(const SbVec4f & v) { return setValue(vec[0] + v.vec[0], vec[1] + v.vec[1], vec[2] + v.vec[2], vec[3] + v.vec[3]); }
-  SbVec4f & operator-=(const SbVec4f & v) { return setValue(vec[0] - v.vec[0], vec[1] - v.vec[1], vec[2] - v.vec[2], vec[3] - v.vec[3]); }
+  SbVec4f & operator+=(const SbVec4f & v)
+  {
+    return setValue(vec[0] + v.vec[0], vec[1] + v.vec[1], vec[2] + v.vec[2], vec[3] + v.vec[3]);
+  }
+  SbVec4f & operator-=(const SbVec4f & v)
+  {
+    return setValue(vec[0] - v.vec[0], vec[1] - v.vec[1], vec[2] - v.vec[2], vec[3] - v.vec[3]);
+  }
   SbVec4f operator-() const { return SbVec4f(-vec[0], -vec[1], -vec[2], -vec[3]); }
 
   friend SbVec4f operator*(const SbVec4f & v, float d) { return SbVec4f(v) *= d; }

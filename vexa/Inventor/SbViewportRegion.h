@@ -19,7 +19,10 @@ public:
   void setWindowSize(short width, short height);
   void setWindowSize(const SbVec2s & winSize) { setWindowSize(winSize[0], winSize[1]); }
   void setViewport(float left, float bottom, float width, float height);
-  void setViewport(const SbVec2f & origin, const SbVec2f & size) { setViewport(origin[0], origin[1], size[0], size[1]); }
+  void setViewport(const SbVec2f & origin, const SbVec2f & size)
+  {
+    setViewport(origin[0], origin[1], size[0], size[1]);
+  }
   void setViewportPixels(short left, short bottom, short width, short height);
   void setViewportPixels(const SbVec2s & origin, const SbVec2s & size)
   {

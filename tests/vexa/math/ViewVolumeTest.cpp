@@ -196,12 +196,12 @@ TEST(SbViewVolume, BoundaryPlanesFaceInward)
     const SbVec2f beyond[4] = {SbVec2f(-0.1f, 0.5f), SbVec2f(0.5f, -0.1f), SbVec2f(1.1f, 0.5f), SbVec2f(0.5f, 1.1f)};
     for (int i = 0; i < 4; ++i) {
       EXPECT_LT(planes[i].getDistance(vv.getPlanePoint(5, beyond[i])), 0.0f) << i;
-      EXPECT_NEAR(planes[i].getDistance(vv.getPlanePoint(5, SbVec2f(i % 2 ? 0.5f : float(i / 2), i % 2 ? float(i / 2) : 0.5f))),
-                  0.0f, 1e-5f)
-          << i;
+      const SbVec2f onIt(i % 2 ? 0.5f : float(i / 2), i % 2 ? float(i / 2) : 0.5f);
+      EXPECT_NEAR(planes[i].getDistance(vv.getPlanePoint(5, onIt)), 0.0f, 1e-5f) << i;
     }
     EXPECT_LT(planes[4].getDistance(vv.getPlanePoint(0.9f, SbVec2f(0.5f, 0.5f))), 0.0f);
-    EXPECT_LT(planes[5].getDistance(vv.getPlanePoint(vv.getNearDist() + vv.getDepth() + 0.5f, SbVec2f(0.5f, 0.5f))), 0.0f);
+    const float beyondFar = vv.getNearDist() + vv.getDepth() + 0.5f;
+    EXPECT_LT(planes[5].getDistance(vv.getPlanePoint(beyondFar, SbVec2f(0.5f, 0.5f))), 0.0f);
     EXPECT_TRUE(vv.intersect(inside));
     EXPECT_FALSE(vv.intersect(vv.getPlanePoint(12, SbVec2f(0.5f, 0.5f))));
     EXPECT_FALSE(vv.intersect(vv.getPlanePoint(5, SbVec2f(1.2f, 0.5f))));
