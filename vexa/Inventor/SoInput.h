@@ -30,7 +30,8 @@ public:
 
   void setFilePointer(FILE * newFP);
   // Opens name through the search directories; posts a read error when it is
-  // missing unless okIfNotFound.
+  // missing unless okIfNotFound. FALSE also for a file without a valid ASCII
+  // header, which stays current (getHeader tells it) but reads as empty.
   virtual SbBool openFile(const char * fileName, SbBool okIfNotFound = FALSE);
   // Reads fileName until its end, then resumes the current source.
   virtual SbBool pushFile(const char * fileName);
@@ -39,12 +40,15 @@ public:
   virtual FILE * getCurFile() const;
   virtual const char * getCurFileName() const;
 
+  // Reads the buffer in place, without copying: it must outlive the reading.
   virtual void setBuffer(const void * bufPointer, size_t bufSize);
   // A NULL-terminated array of strings read as one text.
   virtual void setStringArray(const char * strings[]);
   virtual size_t getNumBytesRead() const;
 
+  // The first line when it is a header ("#Inventor V2.1 ascii"), else "".
   virtual SbString getHeader();
+  // 2.1 also for VRML files and text without a header; 0 for invalid text.
   virtual float getIVVersion();
   virtual SbBool isBinary();
   SbBool isFileVRML1();
@@ -55,21 +59,27 @@ public:
   // The next character; skips white space and comments unless skip is FALSE.
   virtual SbBool read(char & c);
   virtual SbBool read(char & c, SbBool skip);
-  // A quoted string (escapes \" and \\) or a word up to white space.
+  // A quoted string (escapes \" and \\) or a word up to white space or one
+  // of { } [ ] ,
   virtual SbBool read(SbString & s);
   // A name: with validIdent an identifier ([A-Za-z_][A-Za-z0-9_]*), otherwise
-  // every character SbName accepts in a base name.
+  // every character SbName accepts in a base name, or a quoted string.
   virtual SbBool read(SbName & n, SbBool validIdent = FALSE);
+  // Integers in C notation (decimal, 0x hexadecimal, leading-0 octal); FALSE,
+  // with the value unchanged, when out of range.
   virtual SbBool read(int & i);
   virtual SbBool read(unsigned int & i);
   virtual SbBool read(short & s);
   virtual SbBool read(unsigned short & s);
+  // Decimal text, no "inf" or "nan"; a value too small for the type reads as
+  // 0, one too large fails.
   virtual SbBool read(float & f);
   virtual SbBool read(double & d);
-  // A hexadecimal integer with the 0x prefix (image pixels).
+  // A hexadecimal integer with the 0x prefix (image pixels); the other C
+  // notations are accepted too.
   virtual SbBool readHex(uint32_t & l);
   virtual SbBool eof() const;
-  // "line N in file 'name'" (or "in buffer") for messages.
+  // "line N in file \"name\"" (or "in buffer") for messages.
   virtual void getLocationString(SbString & string) const;
   int getLineNumber() const;
   virtual void putBack(const char c);

@@ -17,7 +17,7 @@ typedef void * SoOutputReallocCB(void * ptr, size_t newSize);
 class VEXA_DLL_API SoOutput {
 public:
   // Writing runs twice over a scene: COUNT_REFS finds what is met more than
-  // once, WRITE writes it.
+  // once and writes nothing at all, WRITE writes it. A new output is in WRITE.
   enum Stage { COUNT_REFS, WRITE };
 
   SoOutput();
@@ -31,9 +31,15 @@ public:
   // Writes into buf (grown with reallocFunc, realloc when NULL) from offset on.
   virtual void setBuffer(void * bufPointer, size_t initSize, SoOutputReallocCB * reallocFunc,
                          int32_t offset = 0);
+  // The text is NUL-terminated; nBytes counts it without the NUL. FALSE when
+  // not writing to a buffer.
   virtual SbBool getBuffer(void *& bufPointer, size_t & nBytes) const;
   virtual size_t getBufferSize() const;
+  // Starts the buffer over at the offset given to setBuffer.
   virtual void resetBuffer();
+  SbBool isToBuffer() const;
+  // Bytes in the buffer, the offset included, without the terminating NUL.
+  size_t bytesInBuf() const;
 
   // Only ASCII is written: setBinary(TRUE) is refused with a warning.
   virtual void setBinary(const SbBool flag);
@@ -53,6 +59,8 @@ public:
   virtual void write(const unsigned int i);
   virtual void write(const short s);
   virtual void write(const unsigned short s);
+  // NaN is written as 0 and infinities as the largest finite values, each
+  // with a warning, so that what is written always reads back.
   virtual void write(const float f);
   virtual void write(const double d);
   virtual void writeHex(const uint32_t l);
@@ -64,6 +72,7 @@ public:
 
   // Writes the header line unless it was written already.
   virtual void writeHeader();
+  // Forgets the written header, the indentation and the stage (back to WRITE).
   virtual void reset();
 
   Stage getStage() const;

@@ -12,6 +12,7 @@ public:
   SoDelayQueueSensor(SoSensorCB * func, void * data);
   ~SoDelayQueueSensor() override;
 
+  // Moves a scheduled sensor to its new place in the queue.
   void setPriority(uint32_t pri);
   uint32_t getPriority() const { return priority; }
   static uint32_t getDefaultPriority() { return 100; }
@@ -23,7 +24,13 @@ public:
   virtual SbBool isIdleOnly() const;
 
 private:
+  friend class SoSensorManager;
+
+  void runImmediately();
+
   uint32_t priority;
+  // Kept by the sensor manager: TRUE while the sensor waits in a queue.
+  SbBool scheduled;
 };
 
 #endif

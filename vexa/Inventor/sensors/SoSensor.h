@@ -28,6 +28,10 @@ public:
   static void initClass();
 
 protected:
+  // Runs the callback, if any. The sensor may be deleted by it, so callers
+  // touch no member afterwards.
+  void invokeCallback();
+
   SoSensorCB * func;
   void * funcData;
 

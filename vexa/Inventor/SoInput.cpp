@@ -1,0 +1,1040 @@
+#include <Inventor/SoInput.h>
+
+#include <Inventor/errors/SoDebugError.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// A file that includes itself through pushFile would otherwise nest until the
+// process runs out of file descriptors.
+constexpr size_t maxNestedFiles = 64;
+// Only this much of a first line is kept for getHeader() and messages.
+constexpr size_t maxHeaderLength = 256;
+
+enum class HeaderKind { NONE, INVENTOR, VRML1, VRML2, BINARY };
+
+struct KnownHeader {
+  const char * text;
+  HeaderKind kind;
+  float version;
+};
+
+// VRML 1.0 files hold Inventor 2.1 scenes under other names; VRML97 files are
+// read with Inventor 2.1 value syntax too.
+const KnownHeader knownHeaders[] = {
+    {"#Inventor V2.1 ascii", HeaderKind::INVENTOR, 2.1f},
+    {"#Inventor V2.0 ascii", HeaderKind::INVENTOR, 2.0f},
+    {"#Inventor V1.0 ascii", HeaderKind::INVENTOR, 1.0f},
+    {"#VRML V1.0 ascii", HeaderKind::VRML1, 2.1f},
+    {"#VRML V2.0 utf8", HeaderKind::VRML2, 2.1f},
+    {"#Inventor V2.1 binary", HeaderKind::BINARY, 2.1f},
+    {"#Inventor V2.0 binary", HeaderKind::BINARY, 2.0f},
+    {"#Inventor V1.0 binary", HeaderKind::BINARY, 1.0f},
+};
+
+SbBool
+isSpace(char c)
+{
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+SbBool
+isDigit(char c)
+{
+  return c >= '0' && c <= '9';
+}
+
+SbBool
+isSign(char c)
+{
+  return c == '-' || c == '+';
+}
+
+SbBool
+isQuote(char c)
+{
+  return c == '"';
+}
+
+// The value of c as a digit in base, or -1.
+int
+digitValue(char c, int base)
+{
+  int v = -1;
+  if (c >= '0' && c <= '9') v = c - '0';
+  else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+  return v < base ? v : -1;
+}
+
+SbBool
+endsWord(char c)
+{
+  return isSpace(c) || std::strchr("{}[],", c) != nullptr;
+}
+
+SbBool
+startsWith(const std::string & text, const char * prefix)
+{
+  return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// text is the header when it continues with nothing or with white space
+// (VRML97 files often carry a comment after the header).
+const KnownHeader *
+findKnownHeader(const std::string & text)
+{
+  for (const KnownHeader & h : knownHeaders) {
+    const size_t n = std::strlen(h.text);
+    if (startsWith(text, h.text) && (text.size() == n || isSpace(text[n]))) return &h;
+  }
+  return nullptr;
+}
+
+SbBool
+isRegularFile(const std::string & path)
+{
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string
+joinPath(const std::string & dir, const std::string & name)
+{
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+std::string
+directoryOf(const std::string & path)
+{
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// "a/b/" and "a/b" name one directory; the list keeps one spelling.
+std::string
+normalizedDirectory(const char * dirName)
+{
+  std::string dir(dirName);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+std::string
+findFile(const std::string & name, const std::vector<std::string> & dirs,
+         const std::vector<std::string> & subdirs)
+{
+  if (name.empty()) return std::string();
+  if (name[0] == '/') return isRegularFile(name) ? name : std::string();
+  for (const std::string & dir : dirs) {
+    const std::string inDir = joinPath(dir, name);
+    if (isRegularFile(inDir)) return inDir;
+    for (const std::string & sub : subdirs) {
+      const std::string inSub = joinPath(joinPath(dir, sub), name);
+      if (isRegularFile(inSub)) return inSub;
+    }
+  }
+  return std::string();
+}
+
+std::vector<std::string>
+toStrings(const SbStringList & list)
+{
+  std::vector<std::string> out;
+  for (int i = 0; i < list.getLength(); ++i)
+    if (list[i]) out.emplace_back(list[i]->getString());
+  return out;
+}
+
+// The process-wide search directories. The list owns its strings and lives
+// until the process ends, so inputs created during shutdown still search it.
+SbStringList &
+searchDirectories()
+{
+  static SbStringList * dirs = [] {
+    SbStringList * list = new SbStringList;
+    list->append(new SbString("."));
+    return list;
+  }();
+  return *dirs;
+}
+
+int
+findDirectory(const std::string & dir)
+{
+  const SbStringList & dirs = searchDirectories();
+  for (int i = 0; i < dirs.getLength(); ++i)
+    if (*dirs[i] == dir.c_str()) return i;
+  return -1;
+}
+
+// Takes dir out of the list wherever it is, so re-adding it moves it.
+void
+eraseDirectory(const std::string & dir)
+{
+  const int i = findDirectory(dir);
+  if (i < 0) return;
+  delete searchDirectories()[i];
+  searchDirectories().remove(i);
+}
+
+// Where characters come from: a stream read in chunks, or memory.
+struct InputSource {
+  enum Kind { STREAM, MEMORY };
+
+  Kind kind = MEMORY;
+  FILE * fp = nullptr;
+  SbBool ownsFile = FALSE;
+
+  const char * mem = nullptr;
+  size_t memSize = 0;
+  size_t memPos = 0;
+  std::string ownedText;
+
+  std::string fullName;  // the path of a file, "" otherwise
+  std::string description;
+  std::vector<char> putBacks;  // a stack: back() comes out first
+  int line = 1;
+  size_t bytesRead = 0;
+
+  SbBool headerChecked = FALSE;
+  SbBool valid = TRUE;
+  HeaderKind headerKind = HeaderKind::NONE;
+  std::string header;
+  float version = 2.1f;
+
+  InputSource() = default;
+  InputSource(const InputSource &) = delete;
+  InputSource & operator=(const InputSource &) = delete;
+  ~InputSource()
+  {
+    if (ownsFile && fp) std::fclose(fp);
+  }
+
+  SbBool isFile() const { return !fullName.empty(); }
+
+  // The next byte of the underlying data, or -1 at its end. Streams are read
+  // a byte at a time, so a caller's file pointer stays where reading stopped
+  // and standard input is not held up waiting for a block.
+  int fetch()
+  {
+    if (kind == MEMORY) return memPos < memSize ? static_cast<unsigned char>(mem[memPos++]) : -1;
+    const int b = getc_unlocked(fp);
+    return b == EOF ? -1 : b;
+  }
+
+  // Undoes the fetch() that just succeeded.
+  void unfetch(int b)
+  {
+    if (kind == MEMORY) --memPos;
+    else std::ungetc(b, fp);
+  }
+};
+
+// "file \"/a/b.iv\"" or "buffer", for messages.
+std::string
+describe(const InputSource & s)
+{
+  return s.isFile() ? "file \"" + s.fullName + "\"" : s.description;
+}
+
+std::unique_ptr<InputSource>
+makeStreamSource(FILE * fp, SbBool owns, const std::string & fullName, const char * description)
+{
+  auto s = std::make_unique<InputSource>();
+  s->kind = InputSource::STREAM;
+  s->fp = fp;
+  s->ownsFile = owns;
+  s->fullName = fullName;
+  s->description = description;
+  return s;
+}
+
+std::unique_ptr<InputSource>
+makeMemorySource(const char * data, size_t size, const char * description)
+{
+  auto s = std::make_unique<InputSource>();
+  s->kind = InputSource::MEMORY;
+  s->mem = data;
+  s->memSize = data ? size : 0;
+  s->description = description;
+  return s;
+}
+
+} // namespace
+
+class SoInputP {
+public:
+  std::vector<std::unique_ptr<InputSource>> sources;
+  std::unordered_map<const char *, SoBase *> references;
+  size_t bytesOfEndedFiles = 0;
+
+  InputSource & top() { return *sources.back(); }
+  const InputSource & top() const { return *sources.back(); }
+
+  // Replaces every source by s and forgets the names of the previous text.
+  void resetTo(std::unique_ptr<InputSource> s)
+  {
+    sources.clear();
+    sources.push_back(std::move(s));
+    references.clear();
+    bytesOfEndedFiles = 0;
+  }
+
+  void resetToStdin() { resetTo(makeStreamSource(stdin, FALSE, std::string(), "standard input")); }
+
+  void take(InputSource & s, char c)
+  {
+    if (c == '\n') ++s.line;
+    ++s.bytesRead;
+  }
+
+  // The next character of the top source, never leaving it.
+  SbBool nextHere(char & c)
+  {
+    InputSource & s = top();
+    if (!s.putBacks.empty()) {
+      c = s.putBacks.back();
+      s.putBacks.pop_back();
+      take(s, c);
+      return TRUE;
+    }
+    checkHeader(s, "SoInput::read");
+    if (!s.valid) return FALSE;
+    const int b = s.fetch();
+    if (b < 0) return FALSE;
+    c = static_cast<char>(b);
+    take(s, c);
+    return TRUE;
+  }
+
+  // The next character, resuming the including source when a pushed file ends.
+  SbBool next(char & c)
+  {
+    while (!nextHere(c)) {
+      if (sources.size() == 1) return FALSE;
+      bytesOfEndedFiles += top().bytesRead;
+      sources.pop_back();
+    }
+    return TRUE;
+  }
+
+  SbBool peekHere(char & c)
+  {
+    if (!nextHere(c)) return FALSE;
+    back(c);
+    return TRUE;
+  }
+
+  // Consumes the next character of the top source when it satisfies wanted.
+  SbBool takeIf(char & c, SbBool (*wanted)(char))
+  {
+    if (!nextHere(c)) return FALSE;
+    if (wanted(c)) return TRUE;
+    back(c);
+    return FALSE;
+  }
+
+  void back(char c)
+  {
+    InputSource & s = top();
+    s.putBacks.push_back(c);
+    if (c == '\n' && s.line > 1) --s.line;
+    if (s.bytesRead > 0) --s.bytesRead;
+  }
+
+  void backAll(const std::string & text)
+  {
+    for (size_t i = text.size(); i > 0; --i) back(text[i - 1]);
+  }
+
+  // Leaves the next character that is neither white space nor in a comment
+  // at the top of the input; FALSE at the end of all sources.
+  SbBool skipWhiteSpace()
+  {
+    char c;
+    while (next(c)) {
+      if (c == '#') {
+        skipComment();
+      } else if (!isSpace(c)) {
+        back(c);
+        return TRUE;
+      }
+    }
+    return FALSE;
+  }
+
+  // A comment ends at its line or at the end of its file.
+  void skipComment()
+  {
+    char c;
+    while (nextHere(c))
+      if (c == '\n') return;
+  }
+
+  void checkHeader(InputSource & s, const char * caller);
+  void checkStreamHeader(InputSource & s, const char * caller);
+  void checkMemoryHeader(InputSource & s, const char * caller);
+  void applyHeader(InputSource & s, const char * caller);
+
+  std::vector<std::string> searchList(SbBool withCurrentDirectory) const;
+  std::unique_ptr<InputSource> openSource(const char * fileName, SbBool okIfNotFound,
+                                          SbBool nested, const char * caller);
+
+  SbBool readQuoted(SbString & s);
+  SbBool readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(char));
+  template <typename T>
+  SbBool readInteger(T & value);
+  template <typename T>
+  SbBool readReal(T & value);
+
+  SbString location() const { return location(top().line); }
+  SbString location(int line) const;
+};
+
+void
+SoInputP::checkHeader(InputSource & s, const char * caller)
+{
+  if (s.headerChecked) return;
+  s.headerChecked = TRUE;
+  if (s.kind == InputSource::STREAM) checkStreamHeader(s, caller);
+  else checkMemoryHeader(s, caller);
+}
+
+// A stream's first line, when it starts with '#', has to be a known header.
+void
+SoInputP::checkStreamHeader(InputSource & s, const char * caller)
+{
+  int b = s.fetch();
+  if (b < 0) return;
+  if (b != '#') {
+    s.unfetch(b);
+    return;
+  }
+  ++s.bytesRead;
+  s.header.assign(1, '#');
+  while ((b = s.fetch()) >= 0) {
+    ++s.bytesRead;
+    if (b == '\n') {
+      ++s.line;
+      break;
+    }
+    if (s.header.size() < maxHeaderLength) s.header += static_cast<char>(b);
+  }
+  applyHeader(s, caller);
+}
+
+// Text in memory may begin with a plain comment; only a line that claims to
+// be a header ("#Inventor", "#VRML") has to be a known one.
+void
+SoInputP::checkMemoryHeader(InputSource & s, const char * caller)
+{
+  if (s.memSize == 0) return;
+  const std::string start(s.mem, std::min<size_t>(s.memSize, 16));
+  if (!startsWith(start, "#Inventor") && !startsWith(start, "#VRML")) return;
+  const char * end = static_cast<const char *>(std::memchr(s.mem, '\n', s.memSize));
+  const size_t lineLength = end ? static_cast<size_t>(end - s.mem) : s.memSize;
+  s.header.assign(s.mem, std::min(lineLength, maxHeaderLength));
+  s.memPos = end ? lineLength + 1 : lineLength;
+  s.bytesRead += s.memPos;
+  if (end) ++s.line;
+  applyHeader(s, caller);
+}
+
+void
+SoInputP::applyHeader(InputSource & s, const char * caller)
+{
+  while (!s.header.empty() && isSpace(s.header.back())) s.header.pop_back();
+  const KnownHeader * known = findKnownHeader(s.header);
+  if (!known) {
+    s.valid = FALSE;
+    SoDebugError::post(caller, "%s has no valid header: its first line is \"%s\"",
+                       describe(s).c_str(), s.header.c_str());
+    return;
+  }
+  s.headerKind = known->kind;
+  s.version = known->version;
+  if (known->kind == HeaderKind::BINARY) {
+    s.valid = FALSE;
+    SoDebugError::post(caller, "%s is binary Inventor; only ASCII text can be read",
+                       describe(s).c_str());
+  }
+}
+
+// A nested file is looked for first beside the file that names it.
+std::vector<std::string>
+SoInputP::searchList(SbBool withCurrentDirectory) const
+{
+  std::vector<std::string> dirs;
+  for (size_t i = withCurrentDirectory ? sources.size() : 0; i > 0; --i) {
+    if (sources[i - 1]->isFile()) {
+      dirs.push_back(directoryOf(sources[i - 1]->fullName));
+      break;
+    }
+  }
+  const std::vector<std::string> global = toStrings(searchDirectories());
+  dirs.insert(dirs.end(), global.begin(), global.end());
+  return dirs;
+}
+
+std::unique_ptr<InputSource>
+SoInputP::openSource(const char * fileName, SbBool okIfNotFound, SbBool nested,
+                     const char * caller)
+{
+  const std::string name(fileName ? fileName : "");
+  const std::string fullName = findFile(name, searchList(nested), std::vector<std::string>());
+  FILE * fp = fullName.empty() ? nullptr : std::fopen(fullName.c_str(), "rb");
+  if (!fp) {
+    if (!okIfNotFound) SoDebugError::post(caller, "Can't open file \"%s\" for reading", name.c_str());
+    return nullptr;
+  }
+  auto s = makeStreamSource(fp, TRUE, fullName, "file");
+  checkHeader(*s, caller);
+  return s;
+}
+
+SbBool
+SoInputP::readQuoted(SbString & s)
+{
+  const int openingLine = top().line;
+  std::string text;
+  char c;
+  while (nextHere(c)) {
+    if (c == '"') {
+      s = text.c_str();
+      return TRUE;
+    }
+    if (c == '\\') {
+      char escaped;
+      if (!nextHere(escaped)) break;
+      if (escaped != '"' && escaped != '\\') text += '\\';
+      text += escaped;
+    } else {
+      text += c;
+    }
+  }
+  SoDebugError::post("SoInput::read", "the string opened at %s has no closing quote",
+                     location(openingLine).getString());
+  return FALSE;
+}
+
+SbBool
+SoInputP::readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(char))
+{
+  char c;
+  if (!takeIf(c, startChar)) return FALSE;
+  std::string text(1, c);
+  while (takeIf(c, restChar)) text += c;
+  s = text.c_str();
+  return TRUE;
+}
+
+// C notation: an optional sign, then decimal digits, 0x and hexadecimal
+// digits, or a leading 0 and octal digits. Reading stops at the first
+// character that cannot continue the number, as strtol does.
+template <typename T>
+SbBool
+SoInputP::readInteger(T & value)
+{
+  using Limits = std::numeric_limits<T>;
+  if (!skipWhiteSpace()) return FALSE;
+  char sign = '\0';
+  char c;
+  if (takeIf(c, isSign)) sign = c;
+  const SbBool negative = sign == '-';
+  if ((negative && !Limits::is_signed) || !takeIf(c, isDigit)) {
+    if (sign) back(sign);
+    return FALSE;
+  }
+  int base = 10;
+  if (c == '0') {
+    base = 8;
+    char x, h;
+    if (takeIf(x, [](char ch) -> SbBool { return ch == 'x' || ch == 'X'; })) {
+      if (peekHere(h) && digitValue(h, 16) >= 0) base = 16;
+      else back(x);
+    }
+  }
+  uint64_t magnitude = base == 10 ? static_cast<uint64_t>(c - '0') : 0;
+  const uint64_t limit = negative ? static_cast<uint64_t>(Limits::max()) + 1u
+                                  : static_cast<uint64_t>(Limits::max());
+  SbBool overflow = FALSE;
+  while (nextHere(c)) {
+    const int d = digitValue(c, base);
+    if (d < 0) {
+      back(c);
+      break;
+    }
+    if (magnitude > (limit - static_cast<uint64_t>(d)) / static_cast<uint64_t>(base)) overflow = TRUE;
+    else magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+  }
+  if (overflow) {
+    SoDebugError::post("SoInput::read", "integer out of range at %s", location().getString());
+    return FALSE;
+  }
+  value = negative ? static_cast<T>(-static_cast<int64_t>(magnitude)) : static_cast<T>(magnitude);
+  return TRUE;
+}
+
+namespace {
+
+// Where the first significant digit of a decimal number stands relative to
+// the decimal point, with the exponent applied; > 0 means at least 1 in
+// magnitude. Saturates instead of overflowing.
+long
+decimalOrder(const std::string & text)
+{
+  size_t i = 0;
+  constexpr long saturation = 1000000000L;
+  if (i < text.size() && text[i] == '-') ++i;
+  long order = 0;
+  SbBool significant = FALSE;
+  for (; i < text.size() && isDigit(text[i]); ++i) {
+    if (text[i] != '0') significant = TRUE;
+    if (significant && order < saturation) ++order;
+  }
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && isDigit(text[i]); ++i) {
+      if (significant) continue;
+      if (text[i] != '0') significant = TRUE;
+      else if (order > -saturation) --order;
+    }
+  }
+  long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    const SbBool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    for (; i < text.size() && isDigit(text[i]); ++i)
+      if (exponent < saturation) exponent = exponent * 10 + (text[i] - '0');
+    if (negative) exponent = -exponent;
+  }
+  return order + exponent;
+}
+
+} // namespace
+
+// An optional sign, digits with an optional '.', an optional exponent;
+// no "inf" or "nan". Too small a value reads as zero, too large a one fails.
+template <typename T>
+SbBool
+SoInputP::readReal(T & value)
+{
+  if (!skipWhiteSpace()) return FALSE;
+  std::string number;
+  SbBool digits = FALSE;
+  char c;
+  if (takeIf(c, isSign)) number += c;
+  while (takeIf(c, isDigit)) {
+    number += c;
+    digits = TRUE;
+  }
+  if (takeIf(c, [](char ch) -> SbBool { return ch == '.'; })) {
+    number += c;
+    while (takeIf(c, isDigit)) {
+      number += c;
+      digits = TRUE;
+    }
+  }
+  if (!digits) {
+    backAll(number);
+    return FALSE;
+  }
+  if (takeIf(c, [](char ch) -> SbBool { return ch == 'e' || ch == 'E'; })) {
+    std::string exponent(1, c);
+    if (takeIf(c, isSign)) exponent += c;
+    if (takeIf(c, isDigit)) {
+      number += exponent;
+      do number += c;
+      while (takeIf(c, isDigit));
+    } else {
+      backAll(exponent);
+    }
+  }
+  // from_chars takes no '+' before the number.
+  if (number[0] == '+') number.erase(0, 1);
+  T parsed = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), parsed);
+  if (result.ec == std::errc::result_out_of_range && decimalOrder(number) <= 0) {
+    parsed = number[0] == '-' ? -T(0) : T(0);
+  } else if (result.ec != std::errc()) {
+    SoDebugError::post("SoInput::read", "number out of range at %s", location().getString());
+    return FALSE;
+  }
+  value = parsed;
+  return TRUE;
+}
+
+SbString
+SoInputP::location(int line) const
+{
+  SbString text;
+  text.sprintf("line %d in %s", line, describe(top()).c_str());
+  return text;
+}
+
+// --- SoInput -------------------------------------------------------------------
+
+SoInput::SoInput() : pimpl(new SoInputP)
+{
+  pimpl->resetToStdin();
+}
+
+SoInput::~SoInput()
+{
+  delete pimpl;
+}
+
+void
+SoInput::addDirectoryFirst(const char * dirName)
+{
+  if (!dirName || !*dirName) {
+    SoDebugError::postWarning("SoInput::addDirectoryFirst", "empty directory name ignored");
+    return;
+  }
+  const std::string dir = normalizedDirectory(dirName);
+  eraseDirectory(dir);
+  searchDirectories().insert(new SbString(dir.c_str()), 0);
+}
+
+void
+SoInput::addDirectoryLast(const char * dirName)
+{
+  if (!dirName || !*dirName) {
+    SoDebugError::postWarning("SoInput::addDirectoryLast", "empty directory name ignored");
+    return;
+  }
+  const std::string dir = normalizedDirectory(dirName);
+  eraseDirectory(dir);
+  searchDirectories().append(new SbString(dir.c_str()));
+}
+
+void
+SoInput::removeDirectory(const char * dirName)
+{
+  if (dirName && *dirName) eraseDirectory(normalizedDirectory(dirName));
+}
+
+void
+SoInput::clearDirectories()
+{
+  SbStringList & dirs = searchDirectories();
+  for (int i = 0; i < dirs.getLength(); ++i) delete dirs[i];
+  dirs.truncate(0);
+}
+
+const SbStringList &
+SoInput::getDirectories()
+{
+  return searchDirectories();
+}
+
+SbString
+SoInput::searchForFile(const SbString & basename, const SbStringList & directories,
+                       const SbStringList & subdirectories)
+{
+  return SbString(
+      findFile(basename.getString(), toStrings(directories), toStrings(subdirectories)).c_str());
+}
+
+void
+SoInput::setFilePointer(FILE * newFP)
+{
+  if (!newFP) {
+    SoDebugError::post("SoInput::setFilePointer", "NULL file pointer; reading nothing");
+    pimpl->resetTo(makeMemorySource(nullptr, 0, "buffer"));
+    return;
+  }
+  pimpl->resetTo(makeStreamSource(newFP, FALSE, std::string(),
+                                  newFP == stdin ? "standard input" : "file pointer"));
+}
+
+// A failed open leaves an empty input rather than standard input, so a
+// caller that reads on regardless meets the end at once instead of blocking.
+SbBool
+SoInput::openFile(const char * fileName, SbBool okIfNotFound)
+{
+  std::unique_ptr<InputSource> s = pimpl->openSource(fileName, okIfNotFound, FALSE, "SoInput::openFile");
+  if (!s) {
+    pimpl->resetTo(makeMemorySource(nullptr, 0, "buffer"));
+    return FALSE;
+  }
+  const SbBool valid = s->valid;
+  pimpl->resetTo(std::move(s));
+  return valid;
+}
+
+SbBool
+SoInput::pushFile(const char * fileName)
+{
+  if (pimpl->sources.size() > maxNestedFiles) {
+    SoDebugError::post("SoInput::pushFile", "\"%s\" not read: files nested more than %d deep at %s",
+                       fileName ? fileName : "", static_cast<int>(maxNestedFiles),
+                       pimpl->location().getString());
+    return FALSE;
+  }
+  std::unique_ptr<InputSource> s = pimpl->openSource(fileName, FALSE, TRUE, "SoInput::pushFile");
+  if (!s || !s->valid) return FALSE;
+  pimpl->sources.push_back(std::move(s));
+  return TRUE;
+}
+
+void
+SoInput::closeFile()
+{
+  pimpl->resetToStdin();
+}
+
+SbBool
+SoInput::isValidFile()
+{
+  InputSource & s = pimpl->top();
+  pimpl->checkHeader(s, "SoInput::isValidFile");
+  return s.valid;
+}
+
+FILE *
+SoInput::getCurFile() const
+{
+  const InputSource & s = pimpl->top();
+  return s.kind == InputSource::STREAM ? s.fp : nullptr;
+}
+
+const char *
+SoInput::getCurFileName() const
+{
+  const InputSource & s = pimpl->top();
+  return s.isFile() ? s.fullName.c_str() : nullptr;
+}
+
+// The buffer is read in place: it has to stay valid while it is read.
+void
+SoInput::setBuffer(const void * bufPointer, size_t bufSize)
+{
+  if (!bufPointer && bufSize > 0) {
+    SoDebugError::post("SoInput::setBuffer", "NULL buffer of %zu bytes; reading nothing", bufSize);
+    bufSize = 0;
+  }
+  pimpl->resetTo(makeMemorySource(static_cast<const char *>(bufPointer), bufSize, "buffer"));
+  pimpl->checkHeader(pimpl->top(), "SoInput::setBuffer");
+}
+
+void
+SoInput::setStringArray(const char * strings[])
+{
+  auto s = makeMemorySource(nullptr, 0, "string array");
+  if (!strings) SoDebugError::post("SoInput::setStringArray", "NULL string array; reading nothing");
+  for (const char ** p = strings; p && *p; ++p) s->ownedText += *p;
+  s->mem = s->ownedText.data();
+  s->memSize = s->ownedText.size();
+  pimpl->resetTo(std::move(s));
+  pimpl->checkHeader(pimpl->top(), "SoInput::setStringArray");
+}
+
+size_t
+SoInput::getNumBytesRead() const
+{
+  size_t n = pimpl->bytesOfEndedFiles;
+  for (const auto & s : pimpl->sources) n += s->bytesRead;
+  return n;
+}
+
+SbString
+SoInput::getHeader()
+{
+  InputSource & s = pimpl->top();
+  pimpl->checkHeader(s, "SoInput::getHeader");
+  return SbString(s.header.c_str());
+}
+
+float
+SoInput::getIVVersion()
+{
+  InputSource & s = pimpl->top();
+  pimpl->checkHeader(s, "SoInput::getIVVersion");
+  return s.valid ? s.version : 0.0f;
+}
+
+SbBool
+SoInput::isBinary()
+{
+  return FALSE;
+}
+
+SbBool
+SoInput::isFileVRML1()
+{
+  InputSource & s = pimpl->top();
+  pimpl->checkHeader(s, "SoInput::isFileVRML1");
+  return s.headerKind == HeaderKind::VRML1;
+}
+
+SbBool
+SoInput::isFileVRML2()
+{
+  InputSource & s = pimpl->top();
+  pimpl->checkHeader(s, "SoInput::isFileVRML2");
+  return s.headerKind == HeaderKind::VRML2;
+}
+
+SbBool
+SoInput::get(char & c)
+{
+  return pimpl->next(c);
+}
+
+SbBool
+SoInput::read(char & c)
+{
+  return read(c, TRUE);
+}
+
+SbBool
+SoInput::read(char & c, SbBool skip)
+{
+  if (skip && !pimpl->skipWhiteSpace()) return FALSE;
+  return pimpl->next(c);
+}
+
+SbBool
+SoInput::read(SbString & s)
+{
+  if (!pimpl->skipWhiteSpace()) return FALSE;
+  char c;
+  if (pimpl->takeIf(c, isQuote)) return pimpl->readQuoted(s);
+  auto wordChar = [](char ch) -> SbBool { return !endsWord(ch); };
+  return pimpl->readWhile(s, wordChar, wordChar);
+}
+
+// A name that is not a valid base name is written quoted, so a quoted
+// string reads back as a name too.
+SbBool
+SoInput::read(SbName & n, SbBool validIdent)
+{
+  if (!pimpl->skipWhiteSpace()) return FALSE;
+  SbString text;
+  char c;
+  if (!validIdent && pimpl->takeIf(c, isQuote)) {
+    if (!pimpl->readQuoted(text)) return FALSE;
+  } else if (validIdent) {
+    if (!pimpl->readWhile(text, SbName::isIdentStartChar, SbName::isIdentChar)) return FALSE;
+  } else if (!pimpl->readWhile(text, SbName::isBaseNameStartChar, SbName::isBaseNameChar)) {
+    return FALSE;
+  }
+  n = SbName(text);
+  return TRUE;
+}
+
+SbBool
+SoInput::read(int & i)
+{
+  return pimpl->readInteger(i);
+}
+
+SbBool
+SoInput::read(unsigned int & i)
+{
+  return pimpl->readInteger(i);
+}
+
+SbBool
+SoInput::read(short & s)
+{
+  return pimpl->readInteger(s);
+}
+
+SbBool
+SoInput::read(unsigned short & s)
+{
+  return pimpl->readInteger(s);
+}
+
+SbBool
+SoInput::read(float & f)
+{
+  return pimpl->readReal(f);
+}
+
+SbBool
+SoInput::read(double & d)
+{
+  return pimpl->readReal(d);
+}
+
+SbBool
+SoInput::readHex(uint32_t & l)
+{
+  return pimpl->readInteger(l);
+}
+
+SbBool
+SoInput::eof() const
+{
+  char c;
+  if (!pimpl->next(c)) return TRUE;
+  pimpl->back(c);
+  return FALSE;
+}
+
+void
+SoInput::getLocationString(SbString & string) const
+{
+  string = pimpl->location();
+}
+
+int
+SoInput::getLineNumber() const
+{
+  return pimpl->top().line;
+}
+
+void
+SoInput::putBack(const char c)
+{
+  pimpl->back(c);
+}
+
+void
+SoInput::putBack(const char * string)
+{
+  if (string) pimpl->backAll(string);
+}
+
+// Global names belong to SoBase::setName, which the reader calls for what
+// it reads; this dictionary only resolves USE within the text.
+void
+SoInput::addReference(const SbName & name, SoBase * base, SbBool /*addToGlobalDict*/)
+{
+  if (!name) {
+    SoDebugError::postWarning("SoInput::addReference", "empty name ignored");
+    return;
+  }
+  pimpl->references[name.getString()] = base;
+}
+
+void
+SoInput::removeReference(const SbName & name)
+{
+  pimpl->references.erase(name.getString());
+}
+
+SoBase *
+SoInput::findReference(const SbName & name) const
+{
+  const auto it = pimpl->references.find(name.getString());
+  return it == pimpl->references.end() ? nullptr : it->second;
+}

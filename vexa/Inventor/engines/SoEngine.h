@@ -1,0 +1,66 @@
+#ifndef VEXA_SOENGINE_H
+#define VEXA_SOENGINE_H
+
+#include <Inventor/fields/SoFieldContainer.h>
+
+class SoEngineOutput;
+class SoEngineOutputData;
+class SoEngineOutputList;
+
+// The base of engines: field containers whose inputs are fields and whose
+// outputs write connected fields. An engine lives while it is referenced or
+// connected to a slave. It evaluates lazily: an input change marks the
+// slaves and tells their containers; the first slave read afterwards makes
+// the engine evaluate, once for all its slaves.
+class VEXA_DLL_API SoEngine : public SoFieldContainer {
+  typedef SoFieldContainer inherited;
+
+public:
+  static void initClass();
+  // Registers every engine class.
+  static void initClasses();
+  static SoType getClassTypeId();
+
+  // Appends the outputs; returns how many.
+  virtual int getOutputs(SoEngineOutputList & list) const;
+  // NULL when there is no output of that name.
+  SoEngineOutput * getOutput(const SbName & outputName) const;
+  SbBool getOutputName(const SoEngineOutput * output, SbName & outputName) const;
+  virtual const SoEngineOutputData * getOutputData() const = 0;
+
+  // The last engine given the name.
+  static SoEngine * getByName(const SbName & name);
+
+  // SoEngine's own input and output catalogs (empty), the parents' catalogs
+  // of the engine classes deriving directly from it.
+  static const SoFieldData ** getInputDataPtr();
+  static const SoEngineOutputData ** getOutputDataPtr();
+
+  void notify(SoNotList * list) override;
+  // Evaluates when an input changed since the last evaluation; writes to
+  // the slaves then do not notify. Slaves call it when they are read.
+  void evaluateWrapper();
+
+protected:
+  SoEngine();
+  ~SoEngine() override;
+
+  // Computes the outputs from the inputs with SO_ENGINE_OUTPUT.
+  virtual void evaluate() = 0;
+  // Called for every input change that notifies, before the slaves hear.
+  virtual void inputChanged(SoField * which);
+
+private:
+  friend class SoEngineOutput;
+
+  static void cleanClass();
+
+  static SoType classTypeId;
+  static SoFieldData * inputData;
+  static SoEngineOutputData * outputData;
+
+  SbBool needsEvaluation;
+  SbBool evaluating;
+};
+
+#endif

@@ -1,0 +1,30 @@
+#include <Inventor/fields/SoMFFloat.h>
+
+#include <Inventor/SoInput.h>
+#include <Inventor/SoOutput.h>
+
+SO_MFIELD_SOURCE(SoMFFloat, float, float)
+
+void
+SoMFFloat::initClass()
+{
+  SO_MFIELD_INTERNAL_INIT_CLASS(SoMFFloat, SoMField);
+}
+
+SbBool
+SoMFFloat::read1Value(SoInput * in, int index)
+{
+  return in->read(values[index]);
+}
+
+void
+SoMFFloat::write1Value(SoOutput * out, int index) const
+{
+  out->write(values[index]);
+}
+
+int
+SoMFFloat::getNumValuesPerLine() const
+{
+  return 4;
+}

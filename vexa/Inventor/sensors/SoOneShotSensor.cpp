@@ -1,0 +1,7 @@
+#include <Inventor/sensors/SoOneShotSensor.h>
+
+SoOneShotSensor::SoOneShotSensor() = default;
+
+SoOneShotSensor::SoOneShotSensor(SoSensorCB * func, void * data) : SoDelayQueueSensor(func, data) {}
+
+SoOneShotSensor::~SoOneShotSensor() = default;

@@ -1,0 +1,29 @@
+#ifndef VEXA_VX_ENV_H
+#define VEXA_VX_ENV_H
+
+/* The process environment, read through one place so that every variable
+   Vexa consults follows the same rules. */
+
+/* The same marker as SbBasic.h's, which C cannot include. */
+#ifndef VEXA_DLL_API
+#define VEXA_DLL_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The value of the variable, NULL when it is unset. A variable set to ""
+   counts as set. The text stays valid until the variable is changed. */
+VEXA_DLL_API const char * vexa_getenv(const char * name);
+
+/* Sets the variable (keeps an existing value unless overwrite is nonzero);
+   a NULL value unsets it. 0 on success, -1 (with a message) for a NULL,
+   empty or '='-containing name or when the environment cannot grow. */
+VEXA_DLL_API int vexa_setenv(const char * name, const char * value, int overwrite);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
