@@ -1,6 +1,7 @@
 #include <Inventor/misc/SoFontLib.h>
 
 #include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoGlyph.h>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -591,6 +592,8 @@ SoFontLib::renderBitmap(Face * face, unsigned int glyphIndex, int width, int hei
   bitmap = GlyphBitmap();
   if (!face || !loadScaledGlyph(face, glyphIndex, width, height, angle, source)) return FALSE;
   FT_GlyphSlot slot = face->ft->glyph;
+  // The 1-bit renderer would give an empty outline one blank pixel.
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points == 0) return TRUE;
   if (FT_Render_Glyph(slot, antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) {
     SoDebugError::post(source, "glyph %u of %s cannot be rendered", glyphIndex,
                        face->fileName.getString());
@@ -693,6 +696,7 @@ SoFontLib::getFaceMetrics(Face * face, float & ascent, float & descent, float & 
 void
 SoFontLib::cleanup()
 {
+  SoGlyph::releaseCache();
   if (!fontLib) return;
   for (const auto & entry : fontLib->faces) {
     FT_Done_Face(entry.second->ft);

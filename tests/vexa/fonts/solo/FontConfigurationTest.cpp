@@ -4,10 +4,12 @@
 
 #include <Inventor/misc/SoFontLib.h>
 
+#include "vexa/fonts/HeldGlyph.h"
 #include "vexa/gl/DebugMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +120,26 @@ TEST_F(FontConfiguration, WithoutAnyFontFileOneWarningIsPosted)
   ASSERT_EQ(messages.count(), 1u) << messages.describe();
   EXPECT_EQ(messages.all()[0].severity, SoDebugError::WARNING);
   EXPECT_EQ(messages.all()[0].source, "SoFontLib::getFace");
+
+  // Layouts stay defined: blank glyphs 0.6 of the size wide, stand-in metrics.
+  HeldGlyph glyph(SoGlyph::getGlyph("defaultFont", SbVec2s(20, 20), 'A'));
+  HeldGlyph turned(SoGlyph::getGlyph("defaultFont", SbVec2s(20, 20), 'A', float(M_PI / 2)));
+  HeldGlyph outline(SoGlyph::getGlyph('A', "Courier"));
+  ASSERT_NE(glyph.get(), nullptr);
+  SbVec2s size, pos;
+  EXPECT_EQ(glyph->getBitmap(size, pos), nullptr);
+  EXPECT_EQ(glyph->getAdvance(), SbVec2f(12, 0));
+  EXPECT_NEAR(turned->getAdvance()[0], 0.0f, 1e-5f);
+  EXPECT_NEAR(turned->getAdvance()[1], 12.0f, 1e-5f);
+  EXPECT_EQ(glyph->getKerning(*glyph), SbVec2f(0, 0));
+  EXPECT_FLOAT_EQ(outline->getAdvance()[0], 0.6f);
+  EXPECT_EQ(outline->getNumCoords(), 0);
+  EXPECT_EQ(outline->getFaceIndices()[0], -1);
+  EXPECT_EQ(outline->getEdgeIndices()[0], -1);
+  EXPECT_FLOAT_EQ(SoGlyph::getAscent("defaultFont", 20), 16.0f);
+  EXPECT_FLOAT_EQ(SoGlyph::getDescent("Times", 20), 4.0f);
+  EXPECT_FLOAT_EQ(SoGlyph::getLineHeight("Times", 20), 24.0f);
+  EXPECT_EQ(messages.count(), 1u) << messages.describe();
 
   // A fresh start looks again and says so again.
   SoFontLib::cleanup();
