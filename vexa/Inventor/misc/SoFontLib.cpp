@@ -712,6 +712,7 @@ void
 SoFontLib::setFallbackDirectory(const SbString & directory)
 {
   fallbackDirectory = directory;
+  if (fontLib) fontLib->byName.clear();
 }
 
 SbString

@@ -81,12 +81,14 @@ public:
   static void getFaceMetrics(Face * face, float & ascent, float & descent, float & lineHeight);
 
   // Frees every face, the glyph cache, the FreeType library and the fontconfig
-  // configuration; the next use starts over. Glyphs still referenced stay
-  // valid but blank from then on.
+  // configuration, for the database's shutdown; the next use starts over.
+  // Glyphs still referenced stay valid: they keep what they have made and
+  // are blank for the rest.
   static void cleanup();
 
   // Vexa extension: the directory searched for the DejaVu Sans files when the
-  // font configuration has none (by default the Debian fonts-dejavu-core one).
+  // font configuration has none (by default the Debian fonts-dejavu-core
+  // one), for names looked up from then on.
   static void setFallbackDirectory(const SbString & directory);
   static SbString getFallbackDirectory();
 };

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,41 +69,41 @@ struct Expected {
   bool bold;
 };
 
-TEST_F(FontConfiguration, UnknownFamiliesTakeDejaVuSansNotTheGenericDefault)
+// The file each name finds: its family, its weight and, when given, the
+// directory it lies in.
+void
+expectFonts(const std::vector<Expected> & cases, const char * inDirectory = nullptr)
 {
-  useConfiguration(dirElement(DEJAVU_DIRECTORY), SERIF_DEFAULT_RULES);
-  const Expected cases[] = {
-      {"No Such Font", "DejaVu Sans", false},
-      {"No Such Font:Bold", "DejaVu Sans", true},
-      {"Times", "DejaVu Serif", false},
-      {"Times-Bold", "DejaVu Serif", true},
-      {"DejaVu Sans Mono", "DejaVu Sans Mono", false},
-  };
   for (const Expected & c : cases) {
     SCOPED_TRACE(c.name);
     SoFontLib::FontInfo info;
     ASSERT_TRUE(SoFontLib::getFontInfo(c.name, info));
     EXPECT_STREQ(info.familyName.getString(), c.family);
     EXPECT_EQ(bool(info.bold), c.bold);
+    if (inDirectory) {
+      EXPECT_EQ(info.fileName.find(inDirectory), 0) << info.fileName.getString();
+    }
   }
+}
+
+TEST_F(FontConfiguration, UnknownFamiliesTakeDejaVuSansNotTheGenericDefault)
+{
+  useConfiguration(dirElement(DEJAVU_DIRECTORY), SERIF_DEFAULT_RULES);
+  expectFonts({
+      {"No Such Font", "DejaVu Sans", false},
+      {"No Such Font:Bold", "DejaVu Sans", true},
+      {"Times", "DejaVu Serif", false},
+      {"Times-Bold", "DejaVu Serif", true},
+      {"DejaVu Sans Mono", "DejaVu Sans Mono", false},
+  });
 }
 
 TEST_F(FontConfiguration, WithoutConfiguredFontsTheDejaVuDirectoryServes)
 {
   useConfiguration("");
   DebugMessages messages;
-  const Expected cases[] = {
-      {"Verdana", "DejaVu Sans", false},
-      {"defaultFont:Bold", "DejaVu Sans", true},
-  };
-  for (const Expected & c : cases) {
-    SCOPED_TRACE(c.name);
-    SoFontLib::FontInfo info;
-    ASSERT_TRUE(SoFontLib::getFontInfo(c.name, info));
-    EXPECT_EQ(info.fileName.find(DEJAVU_DIRECTORY), 0) << info.fileName.getString();
-    EXPECT_STREQ(info.familyName.getString(), c.family);
-    EXPECT_EQ(bool(info.bold), c.bold);
-  }
+  expectFonts({{"Verdana", "DejaVu Sans", false}, {"defaultFont:Bold", "DejaVu Sans", true}},
+              DEJAVU_DIRECTORY);
   EXPECT_EQ(messages.count(), 0u) << messages.describe();
 }
 
