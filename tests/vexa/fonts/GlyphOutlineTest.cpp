@@ -111,7 +111,9 @@ struct ContourCase {
 
 TEST(GlyphOutline, ContoursCloseAndTrianglesFillExactlyTheirInside)
 {
-  const ContourCase cases[] = {{'O', 2}, {'i', 2}, {'B', 3}, {'8', 3}, {'l', 1}, {'&', 2}, {'%', 5}};
+  const ContourCase cases[] = {
+      {'O', 2}, {'i', 2}, {'B', 3}, {'8', 3}, {'l', 1}, {'&', 2}, {'%', 5},
+  };
   for (const ContourCase & c : cases) {
     SCOPED_TRACE(char(c.code));
     HeldGlyph glyph(SoGlyph::getGlyph(c.code, "defaultFont"));
@@ -125,7 +127,9 @@ TEST(GlyphOutline, ContoursCloseAndTrianglesFillExactlyTheirInside)
     EXPECT_NEAR(triangleArea(*glyph), inside, 1e-4f * inside + 1e-6f);
 
     const SbBox2f & box = glyph->getBoundingBox();
-    for (int i = 0; i < glyph->getNumCoords(); ++i) EXPECT_TRUE(box.intersect(glyph->getCoords()[i]));
+    for (int i = 0; i < glyph->getNumCoords(); ++i) {
+      EXPECT_TRUE(box.intersect(glyph->getCoords()[i]));
+    }
   }
 }
 

@@ -9,7 +9,6 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
@@ -57,16 +56,26 @@ struct StyleWord {
   int slant;
 };
 
+// Lower case; -1 leaves weight or slant to the face.
 const StyleWord STYLE_WORDS[] = {
-    {"thin", FC_WEIGHT_THIN, -1},           {"extralight", FC_WEIGHT_EXTRALIGHT, -1},
-    {"ultralight", FC_WEIGHT_EXTRALIGHT, -1}, {"light", FC_WEIGHT_LIGHT, -1},
-    {"regular", FC_WEIGHT_REGULAR, -1},     {"normal", FC_WEIGHT_REGULAR, -1},
-    {"book", FC_WEIGHT_REGULAR, -1},        {"plain", FC_WEIGHT_REGULAR, -1},
-    {"medium", FC_WEIGHT_MEDIUM, -1},       {"demibold", FC_WEIGHT_DEMIBOLD, -1},
-    {"semibold", FC_WEIGHT_DEMIBOLD, -1},   {"bold", FC_WEIGHT_BOLD, -1},
-    {"extrabold", FC_WEIGHT_EXTRABOLD, -1}, {"ultrabold", FC_WEIGHT_EXTRABOLD, -1},
-    {"black", FC_WEIGHT_BLACK, -1},         {"heavy", FC_WEIGHT_BLACK, -1},
-    {"roman", -1, FC_SLANT_ROMAN},          {"italic", -1, FC_SLANT_ITALIC},
+    {"thin", FC_WEIGHT_THIN, -1},
+    {"extralight", FC_WEIGHT_EXTRALIGHT, -1},
+    {"ultralight", FC_WEIGHT_EXTRALIGHT, -1},
+    {"light", FC_WEIGHT_LIGHT, -1},
+    {"regular", FC_WEIGHT_REGULAR, -1},
+    {"normal", FC_WEIGHT_REGULAR, -1},
+    {"book", FC_WEIGHT_REGULAR, -1},
+    {"plain", FC_WEIGHT_REGULAR, -1},
+    {"medium", FC_WEIGHT_MEDIUM, -1},
+    {"demibold", FC_WEIGHT_DEMIBOLD, -1},
+    {"semibold", FC_WEIGHT_DEMIBOLD, -1},
+    {"bold", FC_WEIGHT_BOLD, -1},
+    {"extrabold", FC_WEIGHT_EXTRABOLD, -1},
+    {"ultrabold", FC_WEIGHT_EXTRABOLD, -1},
+    {"black", FC_WEIGHT_BLACK, -1},
+    {"heavy", FC_WEIGHT_BLACK, -1},
+    {"roman", -1, FC_SLANT_ROMAN},
+    {"italic", -1, FC_SLANT_ITALIC},
     {"oblique", -1, FC_SLANT_OBLIQUE},
 };
 
@@ -94,11 +103,13 @@ getState()
   return *fontLib;
 }
 
+// ASCII only, so that no locale can change how a name reads.
 std::string
 lowercase(const std::string & text)
 {
   std::string result(text);
-  for (char & c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char & c : result)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return result;
 }
 
@@ -158,39 +169,56 @@ isDefaultFamily(const std::string & family)
   return family.empty() || lowercase(family) == lowercase(DEFAULT_FONT_NAME);
 }
 
-// "Family:Style:Style", "Family-Style" and "Family Style Style". In the last
-// form "Roman" stays part of the family, as in "Times New Roman".
+// "Family:Style:Style": every piece after the family must be style words.
+void
+readColonStyles(const std::string & name, size_t colon, FontRequest & request)
+{
+  request.family = trimmed(name.substr(0, colon));
+  for (size_t start = colon + 1; start <= name.size();) {
+    size_t end = name.find(':', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string piece = trimmed(name.substr(start, end - start));
+    if (!piece.empty() && !parseStyle(piece, request.style)) {
+      SoDebugError::postWarning(GET_FACE, "unknown style \"%s\" in font name \"%s\" is ignored",
+                                piece.c_str(), name.c_str());
+    }
+    start = end + 1;
+  }
+}
+
+// "Family-Style", where the part after the last dash is all style words.
+bool
+readDashStyle(FontRequest & request)
+{
+  const size_t dash = request.family.rfind('-');
+  if (dash == std::string::npos || dash == 0) return false;
+  if (!parseStyle(request.family.substr(dash + 1), request.style)) return false;
+  request.family = trimmed(request.family.substr(0, dash));
+  return true;
+}
+
+// "Family Style Style": trailing style words, except that "Roman" stays
+// part of the family, as in "Times New Roman".
+void
+readTrailingStyleWords(FontRequest & request)
+{
+  for (size_t space = request.family.rfind(' '); space != std::string::npos && space > 0;
+       space = request.family.rfind(' ')) {
+    if (!parseStyle(request.family.substr(space + 1), request.style, false)) return;
+    request.family = trimmed(request.family.substr(0, space));
+  }
+}
+
 FontRequest
 parseFontName(const std::string & name)
 {
   FontRequest request;
   const size_t colon = name.find(':');
   if (colon != std::string::npos) {
-    request.family = trimmed(name.substr(0, colon));
-    size_t start = colon + 1;
-    while (start <= name.size()) {
-      size_t end = name.find(':', start);
-      if (end == std::string::npos) end = name.size();
-      const std::string piece = trimmed(name.substr(start, end - start));
-      if (!piece.empty() && !parseStyle(piece, request.style)) {
-        SoDebugError::postWarning(GET_FACE, "unknown style \"%s\" in font name \"%s\" is ignored",
-                                  piece.c_str(), name.c_str());
-      }
-      start = end + 1;
-    }
+    readColonStyles(name, colon, request);
   } else {
     request.family = trimmed(name);
-    const size_t dash = request.family.rfind('-');
-    if (dash != std::string::npos && dash > 0 &&
-        parseStyle(request.family.substr(dash + 1), request.style)) {
-      request.family = trimmed(request.family.substr(0, dash));
-    } else {
-      for (size_t space = request.family.rfind(' '); space != std::string::npos && space > 0;
-           space = request.family.rfind(' ')) {
-        if (!parseStyle(request.family.substr(space + 1), request.style, false)) break;
-        request.family = trimmed(request.family.substr(0, space));
-      }
-    }
+    if (!readDashStyle(request)) readTrailingStyleWords(request);
   }
   if (isDefaultFamily(request.family)) request.family = DEFAULT_FAMILY;
   return request;
@@ -296,9 +324,9 @@ hasOnlyGenericSubstitutes(FcConfig * config, const FcPattern * pattern, const Fo
   FcPattern * generic = substitutedPattern(config, nullptr, request.style);
   if (!generic) return false;
   std::vector<std::string> substitutes = familiesOf(pattern);
-  const auto own = std::find_if(substitutes.begin(), substitutes.end(), [&](const std::string & name) {
-    return isSameFamily(name, request.family);
-  });
+  const auto own =
+      std::find_if(substitutes.begin(), substitutes.end(),
+                   [&](const std::string & name) { return isSameFamily(name, request.family); });
   if (own != substitutes.end()) substitutes.erase(own);
   const bool onlyGeneric = substitutes == familiesOf(generic);
   FcPatternDestroy(generic);
@@ -334,10 +362,12 @@ fallbackFileName(const StyleRequest & style)
 SoFontLib::Face *
 findFallbackFace(FontLibState & state, const StyleRequest & style)
 {
-  FcPattern * pattern = state.config ? substitutedPattern(state.config, DEFAULT_FAMILY, style) : nullptr;
+  FcPattern * pattern =
+      state.config ? substitutedPattern(state.config, DEFAULT_FAMILY, style) : nullptr;
   if (pattern) {
     FontMatch match;
-    const bool found = matchPattern(state.config, pattern, match) && hasFamily(match, DEFAULT_FAMILY);
+    const bool found =
+        matchPattern(state.config, pattern, match) && hasFamily(match, DEFAULT_FAMILY);
     FcPatternDestroy(pattern);
     if (found) {
       if (SoFontLib::Face * face = openMatch(state, match)) return face;
@@ -367,7 +397,7 @@ void
 setPixelSize(SoFontLib::Face * face, int width, int height)
 {
   if (face->pixelWidth == width && face->pixelHeight == height) return;
-  if (FT_Set_Pixel_Sizes(face->ft, static_cast<FT_UInt>(width), static_cast<FT_UInt>(height)) != 0) {
+  if (FT_Set_Pixel_Sizes(face->ft, FT_UInt(width), FT_UInt(height)) != 0) {
     SoDebugError::post("SoFontLib::setPixelSize", "%s refuses the size %d x %d pixels",
                        face->fileName.getString(), width, height);
     return;
@@ -495,7 +525,8 @@ struct OutlineFlattener {
     const int n = f.segmentsFor(0.25, std::hypot(x0 - 2 * x1 + x2, y0 - 2 * y1 + y2));
     for (int i = 1; i <= n; ++i) {
       const double t = double(i) / n, u = 1.0 - t;
-      f.addPoint(u * u * x0 + 2 * u * t * x1 + t * t * x2, u * u * y0 + 2 * u * t * y1 + t * t * y2);
+      const double a = u * u, b = 2 * u * t, c = t * t;
+      f.addPoint(a * x0 + b * x1 + c * x2, a * y0 + b * y1 + c * y2);
     }
     f.lastX = x2;
     f.lastY = y2;

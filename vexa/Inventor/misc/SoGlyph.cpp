@@ -98,7 +98,8 @@ float
 checkComplexity(float complexity)
 {
   if (!std::isfinite(complexity)) {
-    SoDebugError::postWarning("SoGlyph::getGlyph", "complexity is not a finite number; %g stands in",
+    SoDebugError::postWarning("SoGlyph::getGlyph",
+                              "complexity is not a finite number; %g stands in",
                               double(DEFAULT_COMPLEXITY));
     complexity = DEFAULT_COMPLEXITY;
   } else if (complexity < 0.0f || complexity > 1.0f) {
@@ -257,7 +258,8 @@ public:
   static int heldReferences;
 
   bool isBlank() const { return !face || glyphIndex == 0; }
-  bool isSameFaceAndSize(const SoGlyphP & other) const
+  // Kerning pairs share a face, a size and an angle.
+  bool canKernWith(const SoGlyphP & other) const
   {
     return face && kind == other.kind && face == other.face && width == other.width &&
            height == other.height && angle == other.angle;
@@ -465,8 +467,9 @@ SoGlyphP::neighbourEdge(int edgeidx, int step, const char * source) const
                        numEdges);
     return nullptr;
   }
-  const auto & contour = edgeContours[size_t(edgeidx)];
-  const int next = contour.first + (edgeidx - contour.first + contour.second + step) % contour.second;
+  const int first = edgeContours[size_t(edgeidx)].first;
+  const int count = edgeContours[size_t(edgeidx)].second;
+  const int next = first + (edgeidx - first + count + step) % count;
   return &edgeIndices[size_t(2 * next)];
 }
 
@@ -548,10 +551,11 @@ SoGlyph::getAdvance() const
 SbVec2f
 SoGlyph::getKerning(const SoGlyph & previous) const
 {
-  if (!pimpl->isSameFaceAndSize(*previous.pimpl)) return SbVec2f(0.0f, 0.0f);
+  if (!pimpl->canKernWith(*previous.pimpl)) return SbVec2f(0.0f, 0.0f);
   if (pimpl->kind == SoGlyphP::OUTLINE) {
-    return SbVec2f(SoFontLib::getEmKerning(pimpl->face, previous.pimpl->glyphIndex, pimpl->glyphIndex),
-                   0.0f);
+    const float kerning =
+        SoFontLib::getEmKerning(pimpl->face, previous.pimpl->glyphIndex, pimpl->glyphIndex);
+    return SbVec2f(kerning, 0.0f);
   }
   float kerning[2];
   SoFontLib::getKerning(pimpl->face, previous.pimpl->glyphIndex, pimpl->glyphIndex, pimpl->width,

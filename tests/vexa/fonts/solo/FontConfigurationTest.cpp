@@ -58,7 +58,10 @@ protected:
     setenv("FONTCONFIG_FILE", file.c_str(), 1);
   }
 
-  static std::string dirElement(const char * path) { return std::string("<dir>") + path + "</dir>\n"; }
+  static std::string dirElement(const char * path)
+  {
+    return std::string("<dir>") + path + "</dir>\n";
+  }
 
   std::string directory;
 };
