@@ -1,6 +1,6 @@
 #include <Inventor/misc/SoFontLib.h>
 
-#include "vexa/gl/DebugMessages.h"
+#include "support/DebugErrorCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +50,10 @@ class FontNames : public ::testing::TestWithParam<NameCase> {};
 TEST_P(FontNames, FindAnExistingFileInTheRequestedStyle)
 {
   const NameCase & c = GetParam();
-  DebugMessages messages;
+  DebugErrorCapture messages;
   SoFontLib::FontInfo info;
   ASSERT_TRUE(SoFontLib::getFontInfo(c.name, info)) << messages.describe();
-  EXPECT_EQ(messages.count(), 0u) << messages.describe();
+  EXPECT_EQ(messages.count(), 0) << messages.describe();
 
   FILE * file = std::fopen(info.fileName.getString(), "rb");
   EXPECT_NE(file, nullptr) << info.fileName.getString();
@@ -79,15 +79,15 @@ TEST(FontLib, NamesOfOneFileShareOneFace)
 
 TEST(FontLib, UnknownStyleWordIsReportedAndIgnored)
 {
-  DebugMessages messages;
+  DebugErrorCapture messages;
   SoFontLib::FontInfo info;
   ASSERT_TRUE(SoFontLib::getFontInfo("DejaVu Serif:Wobbly:Bold", info));
   EXPECT_STREQ(info.familyName.getString(), "DejaVu Serif");
   EXPECT_TRUE(info.bold);
-  ASSERT_EQ(messages.count(), 1u) << messages.describe();
-  EXPECT_EQ(messages.all()[0].severity, SoDebugError::WARNING);
-  EXPECT_EQ(messages.all()[0].source, "SoFontLib::getFace");
-  EXPECT_NE(messages.all()[0].text.find("\"Wobbly\""), std::string::npos) << messages.describe();
+  ASSERT_EQ(messages.count(), 1) << messages.describe();
+  EXPECT_EQ(messages.messages()[0].severity, SoDebugError::WARNING);
+  EXPECT_EQ(messages.messages()[0].source, "SoFontLib::getFace");
+  EXPECT_NE(messages.messages()[0].text.find("\"Wobbly\""), std::string::npos) << messages.describe();
 }
 
 TEST(FontLib, CleanupFreesFacesAndTheNextUseStartsOver)

@@ -1,6 +1,6 @@
 #include "HeldGlyph.h"
+#include "support/DebugErrorCapture.h"
 #include "support/GLTestContext.h"
-#include "vexa/gl/DebugMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -256,7 +256,7 @@ TEST(GlyphBitmapLayout, TurnedGlyphsTurnCounterClockwiseWithTheirAdvance)
 
 TEST(GlyphBitmapLayout, CodesTheFaceLacksGiveBlankGlyphsWithTheMissingGlyphAdvance)
 {
-  DebugMessages messages;
+  DebugErrorCapture messages;
   HeldGlyph missing(bitmapGlyph(0xE000, 16));
   HeldGlyph otherMissing(bitmapGlyph(0xE001, 16));
   ASSERT_NE(missing.get(), nullptr);
@@ -268,7 +268,7 @@ TEST(GlyphBitmapLayout, CodesTheFaceLacksGiveBlankGlyphsWithTheMissingGlyphAdvan
   EXPECT_GT(missing->getAdvance()[0], 0.0f);
   EXPECT_EQ(missing->getAdvance(), otherMissing->getAdvance());
   EXPECT_TRUE(missing->getBoundingBox().isEmpty());
-  EXPECT_EQ(messages.count(), 0u) << messages.describe();
+  EXPECT_EQ(messages.count(), 0) << messages.describe();
 
   // A space has an advance but no pixels either.
   HeldGlyph space(bitmapGlyph(' ', 16));
@@ -279,9 +279,9 @@ TEST(GlyphBitmapLayout, CodesTheFaceLacksGiveBlankGlyphsWithTheMissingGlyphAdvan
   ASSERT_NE(beyond.get(), nullptr);
   EXPECT_EQ(bitmapOf(*beyond).bits, nullptr);
   EXPECT_EQ(beyond->getAdvance(), missing->getAdvance());
-  ASSERT_EQ(messages.count(), 1u) << messages.describe();
-  EXPECT_EQ(messages.all()[0].source, "SoGlyph::getGlyph");
-  EXPECT_NE(messages.all()[0].text.find("0x110000"), std::string::npos) << messages.describe();
+  ASSERT_EQ(messages.count(), 1) << messages.describe();
+  EXPECT_EQ(messages.messages()[0].source, "SoGlyph::getGlyph");
+  EXPECT_NE(messages.messages()[0].text.find("0x110000"), std::string::npos) << messages.describe();
 }
 
 struct SizeCase {
@@ -301,18 +301,18 @@ TEST(GlyphBitmapLayout, SizesDefaultFillInAndCap)
   };
   for (const SizeCase & c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.requested[0] << ", " << c.requested[1] << ")");
-    DebugMessages messages;
+    DebugErrorCapture messages;
     HeldGlyph requested(SoGlyph::getGlyph("defaultFont", c.requested, 'x'));
     HeldGlyph meant(SoGlyph::getGlyph("defaultFont", c.meant, 'x'));
     EXPECT_EQ(requested.get(), meant.get());
-    EXPECT_EQ(messages.count(), c.warns ? 1u : 0u) << messages.describe();
+    EXPECT_EQ(messages.count(), c.warns ? 1 : 0) << messages.describe();
   }
 
-  DebugMessages messages;
+  DebugErrorCapture messages;
   HeldGlyph noAngle(bitmapGlyph('x', 12, std::nanf("")));
   HeldGlyph zero(bitmapGlyph('x', 12));
   EXPECT_EQ(noAngle.get(), zero.get());
-  EXPECT_EQ(messages.count(), 1u) << messages.describe();
+  EXPECT_EQ(messages.count(), 1) << messages.describe();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "HeldGlyph.h"
-#include "vexa/gl/DebugMessages.h"
+#include "support/DebugErrorCapture.h"
 
 #include <Inventor/misc/SoFontLib.h>
 
@@ -53,11 +53,11 @@ TEST(GlyphCache, GivingBackTooOftenIsReportedAndHarmless)
   const int before = SoGlyph::getNumHeldReferences();
   SoGlyph * glyph = SoGlyph::getGlyph("defaultFont", SbVec2s(15, 15), 'R');
   glyph->unref();
-  DebugMessages messages;
+  DebugErrorCapture messages;
   glyph->unref();
-  ASSERT_EQ(messages.count(), 1u) << messages.describe();
-  EXPECT_EQ(messages.all()[0].severity, SoDebugError::ERROR);
-  EXPECT_EQ(messages.all()[0].source, "SoGlyph::unref");
+  ASSERT_EQ(messages.count(), 1) << messages.describe();
+  EXPECT_EQ(messages.messages()[0].severity, SoDebugError::ERROR);
+  EXPECT_EQ(messages.messages()[0].source, "SoGlyph::unref");
   EXPECT_EQ(SoGlyph::getNumHeldReferences(), before);
 
   HeldGlyph again(SoGlyph::getGlyph("defaultFont", SbVec2s(15, 15), 'R'));

@@ -1,5 +1,5 @@
 #include "HeldGlyph.h"
-#include "vexa/gl/DebugMessages.h"
+#include "support/DebugErrorCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,14 +72,14 @@ TEST(GlyphMetrics, FaceMetricsScaleWithTheSize)
 TEST(GlyphMetrics, InvalidSizesTakeTheDefaultWithAWarning)
 {
   const float ascent = SoGlyph::getAscent("defaultFont", 10);
-  DebugMessages messages;
+  DebugErrorCapture messages;
   EXPECT_FLOAT_EQ(SoGlyph::getAscent("defaultFont", -4), ascent);
   EXPECT_FLOAT_EQ(SoGlyph::getAscent("defaultFont", std::nanf("")), ascent);
   EXPECT_FLOAT_EQ(SoGlyph::getLineHeight("defaultFont", INFINITY),
                   SoGlyph::getLineHeight("defaultFont", 10));
-  ASSERT_EQ(messages.count(), 3u) << messages.describe();
-  EXPECT_EQ(messages.all()[0].source, "SoGlyph::getAscent");
-  EXPECT_EQ(messages.all()[2].source, "SoGlyph::getLineHeight");
+  ASSERT_EQ(messages.count(), 3) << messages.describe();
+  EXPECT_EQ(messages.messages()[0].source, "SoGlyph::getAscent");
+  EXPECT_EQ(messages.messages()[2].source, "SoGlyph::getLineHeight");
 }
 
 } // namespace

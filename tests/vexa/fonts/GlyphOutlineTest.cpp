@@ -1,5 +1,5 @@
 #include "HeldGlyph.h"
-#include "vexa/gl/DebugMessages.h"
+#include "support/DebugErrorCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -174,14 +174,14 @@ TEST(GlyphOutline, ComplexityOutsideZeroToOneIsClampedWithAWarning)
   HeldGlyph fine(SoGlyph::getGlyph('O', "defaultFont", 1.0f));
   HeldGlyph coarse(SoGlyph::getGlyph('O', "defaultFont", 0.0f));
   HeldGlyph medium(SoGlyph::getGlyph('O', "defaultFont"));
-  DebugMessages messages;
+  DebugErrorCapture messages;
   HeldGlyph tooFine(SoGlyph::getGlyph('O', "defaultFont", 2.0f));
   HeldGlyph tooCoarse(SoGlyph::getGlyph('O', "defaultFont", -1.0f));
   HeldGlyph notANumber(SoGlyph::getGlyph('O', "defaultFont", std::nanf("")));
   EXPECT_EQ(tooFine.get(), fine.get());
   EXPECT_EQ(tooCoarse.get(), coarse.get());
   EXPECT_EQ(notANumber.get(), medium.get());
-  EXPECT_EQ(messages.count(), 3u) << messages.describe();
+  EXPECT_EQ(messages.count(), 3) << messages.describe();
 }
 
 TEST(GlyphOutline, AdvanceAndKerningComeInUnitsOfTheFontSize)
@@ -200,7 +200,7 @@ TEST(GlyphOutline, AdvanceAndKerningComeInUnitsOfTheFontSize)
 
 TEST(GlyphOutline, BlankGlyphsHaveEmptyListsButAnAdvance)
 {
-  DebugMessages messages;
+  DebugErrorCapture messages;
   for (unsigned int code : {unsigned(' '), 0xE000u}) {
     SCOPED_TRACE(code);
     HeldGlyph glyph(SoGlyph::getGlyph(code, "defaultFont"));
@@ -212,7 +212,7 @@ TEST(GlyphOutline, BlankGlyphsHaveEmptyListsButAnAdvance)
     EXPECT_TRUE(glyph->getBoundingBox().isEmpty());
     EXPECT_GT(glyph->getAdvance()[0], 0.1f);
   }
-  EXPECT_EQ(messages.count(), 0u) << messages.describe();
+  EXPECT_EQ(messages.count(), 0) << messages.describe();
 }
 
 TEST(GlyphOutline, MisuseIsReportedWithDefinedResults)
@@ -220,23 +220,23 @@ TEST(GlyphOutline, MisuseIsReportedWithDefinedResults)
   HeldGlyph glyph(SoGlyph::getGlyph('O', "defaultFont"));
   const int edges = numEdges(*glyph);
   ASSERT_GT(edges, 0);
-  DebugMessages messages;
+  DebugErrorCapture messages;
   EXPECT_EQ(glyph->getNextCCWEdge(edges), nullptr);
   EXPECT_EQ(glyph->getNextCWEdge(-1), nullptr);
   HeldGlyph blank(SoGlyph::getGlyph(' ', "defaultFont"));
   EXPECT_EQ(blank->getNextCCWEdge(0), nullptr);
-  ASSERT_EQ(messages.count(), 3u) << messages.describe();
-  EXPECT_EQ(messages.all()[0].source, "SoGlyph::getNextCCWEdge");
-  EXPECT_EQ(messages.all()[1].source, "SoGlyph::getNextCWEdge");
+  ASSERT_EQ(messages.count(), 3) << messages.describe();
+  EXPECT_EQ(messages.messages()[0].source, "SoGlyph::getNextCCWEdge");
+  EXPECT_EQ(messages.messages()[1].source, "SoGlyph::getNextCWEdge");
 
   messages.clear();
   SbVec2s size(5, 5), pos(5, 5);
   EXPECT_EQ(glyph->getBitmap(size, pos), nullptr);
   EXPECT_EQ(size, SbVec2s(0, 0));
   EXPECT_EQ(pos, SbVec2s(0, 0));
-  ASSERT_EQ(messages.count(), 1u) << messages.describe();
-  EXPECT_EQ(messages.all()[0].severity, SoDebugError::ERROR);
-  EXPECT_EQ(messages.all()[0].source, "SoGlyph::getBitmap");
+  ASSERT_EQ(messages.count(), 1) << messages.describe();
+  EXPECT_EQ(messages.messages()[0].severity, SoDebugError::ERROR);
+  EXPECT_EQ(messages.messages()[0].source, "SoGlyph::getBitmap");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ErrorCapture.h"
+#include <support/DebugErrorCapture.h>
 
 #include <Inventor/SbClip.h>
 #include <Inventor/SbPlane.h>
@@ -127,7 +127,7 @@ TEST_F(SquareClip, SharedEdgesGetTheSameNewVertex)
 
 TEST_F(SquareClip, IndicesOutOfRangeGiveAMessage)
 {
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   SbClip clip;
   fill(clip);
   SbVec3f v(5, 5, 5);

@@ -1,4 +1,4 @@
-#include "ErrorCapture.h"
+#include <support/DebugErrorCapture.h>
 
 #include <Inventor/SbBSPTree.h>
 #include <Inventor/SbImage.h>
@@ -68,7 +68,7 @@ TEST(SbBSPTree, RemovingMovesTheLastPointIntoTheGap)
 
 TEST(SbBSPTree, IndicesOutOfRangeGiveAMessage)
 {
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   SbBSPTree tree;
   tree.addPoint(SbVec3f(1, 1, 1));
   EXPECT_TRUE(tree.getPoint(1) == SbVec3f(0, 0, 0));
@@ -142,7 +142,7 @@ TEST(SbImage, BadInputEmptiesTheImageWithAMessage)
   };
   const Case cases[] = {{SbVec2s(-1, 4), 1}, {SbVec2s(4, 4), 0}, {SbVec2s(4, 4), 5}, {SbVec2s(32767, 32767), 4}};
   for (const Case & c : cases) {
-    ErrorCapture errors;
+    DebugErrorCapture errors;
     SbImage image(NULL, SbVec2s(2, 2), 4);
     image.setValue(c.size, c.bpp, NULL);
     EXPECT_TRUE(errors.onlyFrom("SbImage::setValue"));
@@ -150,7 +150,7 @@ TEST(SbImage, BadInputEmptiesTheImageWithAMessage)
     EXPECT_TRUE(image.getSize() == SbVec2s(0, 0));
   }
 
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   SbImage image(NULL, SbVec2s(2, 2), 4);
   EXPECT_FALSE(image.readFile("texture.png"));
   EXPECT_TRUE(errors.onlyFrom("SbImage::readFile"));

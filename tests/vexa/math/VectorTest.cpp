@@ -1,4 +1,4 @@
-#include "ErrorCapture.h"
+#include <support/DebugErrorCapture.h>
 
 #include <Inventor/SbPlane.h>
 #include <Inventor/SbVec2d.h>
@@ -102,7 +102,7 @@ TEST(SbVec, ExactComparisonAndArithmetic)
 
 TEST(SbVec, DivisionByZeroIsRefusedWithAMessage)
 {
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   SbVec3f v(1.0f, 2.0f, 3.0f);
   v /= 0.0f;
   EXPECT_TRUE(v == SbVec3f(1.0f, 2.0f, 3.0f));

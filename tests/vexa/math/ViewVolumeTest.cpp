@@ -1,4 +1,4 @@
-#include "ErrorCapture.h"
+#include <support/DebugErrorCapture.h>
 
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SbViewVolume.h>
@@ -222,7 +222,7 @@ TEST(SbViewVolume, ScalingKeepsTheCentre)
   EXPECT_FLOAT_EQ(vv.getHeight(), 3.0f);
   EXPECT_TRUE(vv.getPlanePoint(1, SbVec2f(0.5f, 0.5f)) == SbVec3f(2, 1, -1));
 
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   const SbViewVolume before = vv;
   vv.scale(0.0f);
   vv.scaleWidth(-1.0f);
@@ -250,7 +250,7 @@ TEST(SbViewVolume, NarrowingInTheViewAndInDepth)
   EXPECT_FLOAT_EQ(clamped.getNearDist(), 1.0f);
   EXPECT_FLOAT_EQ(clamped.getDepth(), 9.0f);
 
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   const SbViewVolume same = vv.zNarrow(-5.0f, -2.0f);
   EXPECT_TRUE(errors.onlyFrom("SbViewVolume::zNarrow"));
   EXPECT_EQ(same.getNearDist(), vv.getNearDist());

@@ -1,4 +1,4 @@
-#include "ErrorCapture.h"
+#include <support/DebugErrorCapture.h>
 
 #include <Inventor/SbViewportRegion.h>
 
@@ -50,7 +50,7 @@ TEST(SbViewportRegion, NormalisedViewportFollowsTheWindow)
 
 TEST(SbViewportRegion, SizesNeverFallBelowOnePixel)
 {
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   SbViewportRegion vp(0, -5);
   EXPECT_TRUE(vp.getWindowSize() == SbVec2s(1, 1));
   EXPECT_TRUE(vp.getViewportSizePixels() == SbVec2s(1, 1));
@@ -89,7 +89,7 @@ TEST(SbViewportRegion, ScalingKeepsTheCentre)
   vp.scaleHeight(1e-6f);
   EXPECT_EQ(vp.getViewportSizePixels()[1], 1);
 
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   const SbViewportRegion before = vp;
   vp.scaleWidth(0.0f);
   vp.scaleHeight(-2.0f);

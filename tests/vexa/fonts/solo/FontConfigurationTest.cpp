@@ -4,8 +4,8 @@
 
 #include <Inventor/misc/SoFontLib.h>
 
+#include "support/DebugErrorCapture.h"
 #include "vexa/fonts/HeldGlyph.h"
-#include "vexa/gl/DebugMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -104,26 +104,26 @@ TEST_F(FontConfiguration, UnknownFamiliesTakeDejaVuSansNotTheGenericDefault)
 TEST_F(FontConfiguration, WithoutConfiguredFontsTheDejaVuDirectoryServes)
 {
   useConfiguration("");
-  DebugMessages messages;
+  DebugErrorCapture messages;
   expectFonts({{"Verdana", "DejaVu Sans", false}, {"defaultFont:Bold", "DejaVu Sans", true}},
               DEJAVU_DIRECTORY);
-  EXPECT_EQ(messages.count(), 0u) << messages.describe();
+  EXPECT_EQ(messages.count(), 0) << messages.describe();
 }
 
 TEST_F(FontConfiguration, WithoutAnyFontFileOneWarningIsPosted)
 {
   useConfiguration("");
   SoFontLib::setFallbackDirectory((directory + "/nothing-here").c_str());
-  DebugMessages messages;
+  DebugErrorCapture messages;
   for (const char * name : {"defaultFont", "Times-Roman", "defaultFont", "Courier:Bold"}) {
     SoFontLib::FontInfo info;
     EXPECT_FALSE(SoFontLib::getFontInfo(name, info)) << name;
     EXPECT_EQ(info.fileName, "");
     EXPECT_EQ(SoFontLib::getFace(name), nullptr);
   }
-  ASSERT_EQ(messages.count(), 1u) << messages.describe();
-  EXPECT_EQ(messages.all()[0].severity, SoDebugError::WARNING);
-  EXPECT_EQ(messages.all()[0].source, "SoFontLib::getFace");
+  ASSERT_EQ(messages.count(), 1) << messages.describe();
+  EXPECT_EQ(messages.messages()[0].severity, SoDebugError::WARNING);
+  EXPECT_EQ(messages.messages()[0].source, "SoFontLib::getFace");
 
   // Layouts stay defined: blank glyphs 0.6 of the size wide, stand-in metrics.
   HeldGlyph glyph(SoGlyph::getGlyph("defaultFont", SbVec2s(20, 20), 'A'));
@@ -143,12 +143,12 @@ TEST_F(FontConfiguration, WithoutAnyFontFileOneWarningIsPosted)
   EXPECT_FLOAT_EQ(SoGlyph::getAscent("defaultFont", 20), 16.0f);
   EXPECT_FLOAT_EQ(SoGlyph::getDescent("Times", 20), 4.0f);
   EXPECT_FLOAT_EQ(SoGlyph::getLineHeight("Times", 20), 24.0f);
-  EXPECT_EQ(messages.count(), 1u) << messages.describe();
+  EXPECT_EQ(messages.count(), 1) << messages.describe();
 
   // A fresh start looks again and says so again.
   SoFontLib::cleanup();
   EXPECT_EQ(SoFontLib::getFace("defaultFont"), nullptr);
-  EXPECT_EQ(messages.count(), 2u) << messages.describe();
+  EXPECT_EQ(messages.count(), 2) << messages.describe();
 }
 
 } // namespace
