@@ -466,6 +466,32 @@ SoWriteAction::writeBaseInline(SoOutput * out, const SoBase * base)
   table->cursor = saved;
 }
 
+SbBool
+SoWriteAction::isWriting(const SoOutput * out)
+{
+  return findWriteTable(out) != nullptr;
+}
+
+void
+SoWriteAction::writeFieldValue(const SoField * field, SoOutput * out)
+{
+  if (!field || !out) return;
+  if (findWriteTable(out)) {
+    if (isCounting(out))
+      field->countWriteRefs(out);
+    else
+      field->writeValue(out);
+    return;
+  }
+  const SoOutput::Stage stage = out->getStage();
+  TableScope scope(out);
+  out->setStage(SoOutput::COUNT_REFS);
+  field->countWriteRefs(out);
+  out->setStage(SoOutput::WRITE);
+  field->writeValue(out);
+  out->setStage(stage);
+}
+
 void
 SoWriteAction::writeConnection(const SoField * field, SoOutput * out)
 {

@@ -53,6 +53,11 @@ public:
   // without the line's indent and end, or "NULL" for NULL; in the counting
   // stage it counts. Outside a write it writes base on its own.
   static void writeBaseInline(SoOutput * out, const SoBase * base);
+  // TRUE while a write runs on out.
+  static SbBool isWriting(const SoOutput * out);
+  // Writes the value of field. Outside a write it runs both stages over
+  // the value alone, so that objects shared within it are written once.
+  static void writeFieldValue(const SoField * field, SoOutput * out);
   // Writes " = source . name" for a connected field; SoDB::init installs it.
   static void writeConnection(const SoField * field, SoOutput * out);
 

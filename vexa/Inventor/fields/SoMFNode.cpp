@@ -291,6 +291,10 @@ SoMFNode::writeValue(SoOutput * out) const
     inherited::writeValue(out);
     return;
   }
+  if (!SoWriteAction::isWriting(out)) {
+    SoWriteAction::writeFieldValue(this, out);
+    return;
+  }
   out->write("[\n");
   out->incrementIndent();
   for (int i = 0; i < num; ++i) {

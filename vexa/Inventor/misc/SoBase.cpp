@@ -385,13 +385,36 @@ readChar(SoInput * in, char wanted)
   return FALSE;
 }
 
+// Characters that end a name after DEF or USE: list punctuation follows
+// names in node lists ("[ USE a, USE b ]").
+SbBool
+endsObjectName(char c)
+{
+  return c == ',' || c == '[' || c == ']';
+}
+
+// Reads the name after DEF or USE.
+SbBool
+readObjectName(SoInput * in, SbName & name)
+{
+  if (!in->read(name, FALSE)) return FALSE;
+  const char * text = name.getString();
+  const char * end = text;
+  while (*end && !endsObjectName(*end)) ++end;
+  if (*end) {
+    in->putBack(end);
+    name = SbName(SbString(text).getSubString(0, static_cast<int>(end - text) - 1));
+  }
+  return name.getLength() > 0;
+}
+
 SbBool
 isDefinableName(const SbName & name)
 {
   const char * text = name.getString();
   if (!SbName::isBaseNameStartChar(text[0])) return FALSE;
   for (const char * c = text + 1; *c; ++c)
-    if (!SbName::isBaseNameChar(*c)) return FALSE;
+    if (!SbName::isBaseNameChar(*c) || endsObjectName(*c)) return FALSE;
   return TRUE;
 }
 
@@ -427,7 +450,7 @@ readUse(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allow
 {
   SoInput * in = context.in;
   SbName name;
-  if (!in->read(name, FALSE)) {
+  if (!readObjectName(in, name)) {
     postReadError(in, "expected a name after %s%s", "USE");
     return FALSE;
   }
@@ -474,7 +497,7 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
 
   SbName defName;
   if (word == "DEF") {
-    if (!in->read(defName, FALSE) || !isDefinableName(defName)) {
+    if (!readObjectName(in, defName) || !isDefinableName(defName)) {
       postReadError(in, "bad name \"%s\" after DEF%s", defName.getString());
       return FALSE;
     }

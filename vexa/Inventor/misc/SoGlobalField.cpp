@@ -64,7 +64,6 @@ SoGlobalField::SoGlobalField(const SbName & name, SoField * newField) : field(ne
 {
   field->setContainer(this);
   fieldData.addField(this, name.getString(), field);
-  setName(name);
 }
 
 SoGlobalField::~SoGlobalField()
