@@ -4,6 +4,7 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/SoType.h>
 #include <Inventor/actions/SoWriteAction.h>
+#include <Inventor/elements/SoElement.h>
 #include <Inventor/engines/SoEngine.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoField.h>
@@ -40,6 +41,7 @@ SoDB::initClasses()
   SoFieldContainer::initClass();
   SoField::initClasses();
   SoEngine::initClasses();
+  SoElement::initElements();
   initFileClasses();
 }
 

@@ -1,0 +1,170 @@
+#include <Inventor/elements/SoElement.h>
+
+#include <Inventor/elements/SoAccumulatedElement.h>
+#include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoComplexityElement.h>
+#include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFloatElement.h>
+#include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoInt32Element.h>
+#include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoOverrideElement.h>
+#include <Inventor/elements/SoPickStyleElement.h>
+#include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoReplacedElement.h>
+#include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoViewVolumeElement.h>
+#include <Inventor/elements/SoViewingMatrixElement.h>
+#include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoState.h>
+#include <vx/atexit.h>
+
+#include <vector>
+
+SoType SoElement::classTypeId;
+int SoElement::classStackIndex = -1;
+
+namespace {
+
+// The type that created each stack index; emptied at SoDB::finish(), so
+// indices start at 0 again.
+std::vector<SoType> &
+stackIndexTypes()
+{
+  static std::vector<SoType> * types = new std::vector<SoType>;
+  return *types;
+}
+
+} // namespace
+
+void
+SoElement::initClass()
+{
+  if (!classTypeId.isBad()) return;
+  classTypeId = SoType::createType(SoType::badType(), "Element");
+  classStackIndex = -1;
+  vx_vexa_atexit_static_internal(&SoElement::cleanClass);
+}
+
+void
+SoElement::initElements()
+{
+  // The one list of element classes: parents before children.
+  SoElement::initClass();
+  SoAccumulatedElement::initClass();
+  SoFloatElement::initClass();
+  SoInt32Element::initClass();
+  SoReplacedElement::initClass();
+
+  SoCacheElement::initClass();
+  SoComplexityElement::initClass();
+  SoComplexityTypeElement::initClass();
+  SoDrawStyleElement::initClass();
+  SoFocalDistanceElement::initClass();
+  SoModelMatrixElement::initClass();
+  SoOverrideElement::initClass();
+  SoPickStyleElement::initClass();
+  SoProjectionMatrixElement::initClass();
+  SoSwitchElement::initClass();
+  SoViewVolumeElement::initClass();
+  SoViewingMatrixElement::initClass();
+  SoViewportRegionElement::initClass();
+}
+
+void
+SoElement::cleanClass()
+{
+  SoType::removeType(classTypeId.getName());
+  classTypeId = SoType::badType();
+  stackIndexTypes().clear();
+}
+
+SoType
+SoElement::getClassTypeId()
+{
+  return classTypeId;
+}
+
+int
+SoElement::getClassStackIndex()
+{
+  return classStackIndex;
+}
+
+SoElement::SoElement()
+    : typeId(SoType::badType()), stackIndex(-1), depth(0), nextInStack(nullptr), nextFree(nullptr)
+{
+}
+
+SoElement::~SoElement() = default;
+
+void
+SoElement::init(SoState *)
+{
+}
+
+void
+SoElement::push(SoState *)
+{
+}
+
+void
+SoElement::pop(SoState *, const SoElement *)
+{
+}
+
+SbBool
+SoElement::matches(const SoElement * element) const
+{
+  return element && element->getTypeId() == getTypeId();
+}
+
+SoElement *
+SoElement::copyMatchInfo() const
+{
+  SoElement * copy = static_cast<SoElement *>(getTypeId().createInstance());
+  if (copy) copy->depth = depth;
+  return copy;
+}
+
+int
+SoElement::createStackIndex(SoType id)
+{
+  stackIndexTypes().push_back(id);
+  return static_cast<int>(stackIndexTypes().size()) - 1;
+}
+
+int
+SoElement::getNumStackIndices()
+{
+  return static_cast<int>(stackIndexTypes().size());
+}
+
+SoType
+SoElement::getIdFromStackIndex(int stackIndex)
+{
+  if (stackIndex < 0 || stackIndex >= getNumStackIndices()) return SoType::badType();
+  return stackIndexTypes()[static_cast<size_t>(stackIndex)];
+}
+
+SoElement *
+SoElement::getElement(SoState * state, const int stackIndex)
+{
+  if (!state) {
+    SoDebugError::post("SoElement::getElement", "the state is NULL");
+    return nullptr;
+  }
+  return state->getElement(stackIndex);
+}
+
+const SoElement *
+SoElement::getConstElement(SoState * state, const int stackIndex)
+{
+  if (!state) {
+    SoDebugError::post("SoElement::getConstElement", "the state is NULL");
+    return nullptr;
+  }
+  return state->getConstElement(stackIndex);
+}
