@@ -4,6 +4,7 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/SoType.h>
 #include <Inventor/actions/SoWriteAction.h>
+#include <Inventor/actions/SoAction.h>
 #include <Inventor/elements/SoElement.h>
 #include <Inventor/engines/SoEngine.h>
 #include <Inventor/errors/SoDebugError.h>
@@ -42,6 +43,9 @@ SoDB::initClasses()
   SoField::initClasses();
   SoEngine::initClasses();
   SoElement::initElements();
+  // Actions add methods for SoNode; nodes enable elements in actions.
+  SoNode::initClass();
+  SoAction::initClasses();
   initFileClasses();
 }
 
