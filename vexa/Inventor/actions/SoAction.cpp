@@ -2,7 +2,19 @@
 
 #include <Inventor/SoPath.h>
 #include <Inventor/SoPathList.h>
+#include <Inventor/actions/SoAudioRenderAction.h>
+#include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoEnabledElementsList.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/actions/SoGetMatrixAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoHandleEventAction.h>
+#include <Inventor/actions/SoPickAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
+#include <Inventor/actions/SoReorganizeAction.h>
+#include <Inventor/actions/SoSearchAction.h>
+#include <Inventor/actions/SoSimplifyAction.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoState.h>
@@ -153,6 +165,18 @@ SoAction::initClasses()
 {
   // The one list of action classes: parents before children.
   SoAction::initClass();
+  SoAudioRenderAction::initClass();
+  SoCallbackAction::initClass();
+  SoGLRenderAction::initClass();
+  SoGetBoundingBoxAction::initClass();
+  SoGetMatrixAction::initClass();
+  SoGetPrimitiveCountAction::initClass();
+  SoHandleEventAction::initClass();
+  SoPickAction::initClass();
+  SoRayPickAction::initClass();
+  SoSearchAction::initClass();
+  SoSimplifyAction::initClass();
+  SoReorganizeAction::initClass();
 }
 
 void
@@ -443,6 +467,15 @@ void
 SoAction::setTerminated(const SbBool flag)
 {
   pimpl->terminated = flag;
+}
+
+SbBool
+SoAction::isAtPathTail() const
+{
+  const std::vector<SoActionTraversal::Entry> & chain = pimpl->current.chain;
+  if (chain.empty() || chain.back().code != BELOW_PATH) return FALSE;
+  if (chain.size() == 1) return pimpl->current.appliedCode != NODE;
+  return chain[chain.size() - 2].code == IN_PATH;
 }
 
 SoAction::AppliedCode

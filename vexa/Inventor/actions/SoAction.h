@@ -106,6 +106,8 @@ protected:
   virtual void beginTraversal(SoNode * node);
   virtual void endTraversal(SoNode * node);
   void setTerminated(const SbBool flag);
+  // TRUE at the tail of a path the action was applied to.
+  SbBool isAtPathTail() const;
   // The method list of the action's class (SO_ACTION_HEADER overrides it).
   virtual SoActionMethodList * getTraversalMethods() const;
   static const SoEnabledElementsList & getNoElements();

@@ -1,8 +1,12 @@
 #include <Inventor/misc/SoChildList.h>
 
 #include <Inventor/SoPath.h>
+#include <Inventor/actions/SoAction.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/nodes/SoNode.h>
+
+#include <algorithm>
+#include <climits>
 
 SoChildList::SoChildList(SoNode * parentNode) : parent(parentNode) {}
 
@@ -165,4 +169,47 @@ SoChildList::removePathAuditor(SoPath * path)
 {
   const int index = auditors.find(path);
   if (index >= 0) auditors.remove(index);
+}
+
+// -- traversal -------------------------------------------------------------
+
+void
+SoChildList::traverseChild(SoAction * action, const int index)
+{
+  SoNode * child = get(index);
+  child->ref();
+  action->pushCurPath(index, child);
+  if (action->getCurPathCode() != SoAction::OFF_PATH || child->affectsState()) action->traverse(child);
+  action->popCurPath();
+  child->unref();
+}
+
+void
+SoChildList::traverse(SoAction * action)
+{
+  traverse(action, 0, INT_MAX);
+}
+
+void
+SoChildList::traverse(SoAction * action, const int childIndex)
+{
+  if (childIndex < 0 || childIndex >= getLength()) {
+    SoDebugError::post("SoChildList::traverse", "child index %d out of range (0..%d)", childIndex, getLength() - 1);
+    return;
+  }
+  traverse(action, childIndex, childIndex);
+}
+
+void
+SoChildList::traverse(SoAction * action, const int firstChild, const int lastChild)
+{
+  for (int i = std::max(firstChild, 0); i <= lastChild && i < getLength() && !action->hasTerminated(); ++i)
+    traverseChild(action, i);
+}
+
+void
+SoChildList::traverseInPath(SoAction * action, const int numIndices, const int * indices)
+{
+  if (numIndices <= 0 || !indices) return;
+  traverse(action, 0, indices[numIndices - 1]);
 }

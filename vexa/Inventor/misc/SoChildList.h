@@ -4,6 +4,7 @@
 #include <Inventor/SbPList.h>
 #include <Inventor/SoNodeList.h>
 
+class SoAction;
 class SoNode;
 class SoPath;
 
@@ -27,6 +28,18 @@ public:
   void copy(const SoChildList & list);
   void set(const int index, SoNode * child);
 
+  // Traverses the children in order, each as a step of the current path:
+  // off the path, a child whose affectsState() is FALSE is skipped. The
+  // length is read again at every step and each child is referenced while
+  // traversed, so children may be added or removed meanwhile. A traversal
+  // stops when the action has terminated.
+  void traverse(SoAction * action);
+  void traverse(SoAction * action, const int childIndex);
+  void traverse(SoAction * action, const int firstChild, const int lastChild);
+  // The children up to the last of indices (the children on the path, in
+  // increasing order), those between them off the path.
+  void traverseInPath(SoAction * action, const int numIndices, const int * indices);
+
   void addPathAuditor(SoPath * path);
   void removePathAuditor(SoPath * path);
 
@@ -34,6 +47,7 @@ private:
   SoChildList(const SoChildList &) = delete;
   SoChildList & operator=(const SoChildList &) = delete;
 
+  void traverseChild(SoAction * action, const int index);
   void holdChild(SoNode * child);
   // Stops the parent auditing child unless child is still in the list.
   void releaseChild(SoNode * child);

@@ -1,6 +1,15 @@
 #include <Inventor/nodes/SoGroup.h>
 
 #include <Inventor/SoInput.h>
+#include <Inventor/actions/SoAudioRenderAction.h>
+#include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/actions/SoGetMatrixAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoHandleEventAction.h>
+#include <Inventor/actions/SoPickAction.h>
+#include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoFieldData.h>
@@ -179,4 +188,73 @@ SoGroup::copyContents(const SoFieldContainer * from, SbBool copyConnections)
     SoNode * copied = static_cast<SoNode *>(findCopy(child, copyConnections));
     children->append(copied ? copied : child);
   }
+}
+
+// -- traversal -------------------------------------------------------------
+
+void
+SoGroup::doAction(SoAction * action)
+{
+  int numIndices;
+  const int * indices;
+  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
+    children->traverseInPath(action, numIndices, indices);
+  else
+    children->traverse(action);
+}
+
+void
+SoGroup::GLRender(SoGLRenderAction * action)
+{
+  doAction(action);
+}
+
+void
+SoGroup::callback(SoCallbackAction * action)
+{
+  doAction(action);
+}
+
+void
+SoGroup::getBoundingBox(SoGetBoundingBoxAction * action)
+{
+  doAction(action);
+}
+
+void
+SoGroup::getMatrix(SoGetMatrixAction * action)
+{
+  const SoAction::PathCode code = action->getCurPathCode();
+  if (code == SoAction::IN_PATH || code == SoAction::OFF_PATH) doAction(action);
+}
+
+void
+SoGroup::handleEvent(SoHandleEventAction * action)
+{
+  doAction(action);
+}
+
+void
+SoGroup::pick(SoPickAction * action)
+{
+  doAction(action);
+}
+
+void
+SoGroup::search(SoSearchAction * action)
+{
+  SoNode::search(action);
+  if (!action->isFound()) doAction(action);
+}
+
+void
+SoGroup::getPrimitiveCount(SoGetPrimitiveCountAction * action)
+{
+  doAction(action);
+}
+
+void
+SoGroup::audioRender(SoAudioRenderAction * action)
+{
+  doAction(action);
 }

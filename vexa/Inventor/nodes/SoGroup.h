@@ -35,6 +35,21 @@ public:
 
   SoChildList * getChildren() const override;
 
+  // Traverses the children by the path code: on a path, those up to the
+  // last child on it.
+  void doAction(SoAction * action) override;
+  void GLRender(SoGLRenderAction * action) override;
+  void callback(SoCallbackAction * action) override;
+  void getBoundingBox(SoGetBoundingBoxAction * action) override;
+  // Only on the chain of a path or beside it: below the tail nothing counts.
+  void getMatrix(SoGetMatrixAction * action) override;
+  void handleEvent(SoHandleEventAction * action) override;
+  void pick(SoPickAction * action) override;
+  // The group itself, then its children.
+  void search(SoSearchAction * action) override;
+  void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
+  void audioRender(SoAudioRenderAction * action) override;
+
   // Fields first, then the children up to the closing brace.
   SbBool readInstance(SoInput * in, unsigned short flags) override;
   void write(SoWriteAction * action) override;

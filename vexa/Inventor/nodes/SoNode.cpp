@@ -2,6 +2,15 @@
 
 #include <Inventor/SoNodeList.h>
 #include <Inventor/SoPath.h>
+#include <Inventor/actions/SoAudioRenderAction.h>
+#include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/actions/SoGetMatrixAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoHandleEventAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
+#include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldData.h>
@@ -10,6 +19,7 @@
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoSwitch.h>
 #include <vx/atexit.h>
 
 SoType SoNode::classTypeId;
@@ -64,6 +74,7 @@ SoNode::initClasses()
   SoNode::initClass();
   SoGroup::initClass();
   SoSeparator::initClass();
+  SoSwitch::initClass();
 }
 
 void
@@ -263,14 +274,13 @@ SoNode::pick(SoPickAction *)
 void
 SoNode::rayPick(SoRayPickAction * action)
 {
-  // A ray pick action is a pick action; the action classes declare that
-  // relation, which this file does not see.
-  pick(reinterpret_cast<SoPickAction *>(action));
+  pick(action);
 }
 
 void
-SoNode::search(SoSearchAction *)
+SoNode::search(SoSearchAction * action)
 {
+  if (action->isSought(this)) action->addPath(action->getCurPath()->copy());
 }
 
 void
@@ -287,4 +297,70 @@ SoNode::audioRender(SoAudioRenderAction *)
 void
 SoNode::getPrimitiveCount(SoGetPrimitiveCountAction *)
 {
+}
+
+// -- the methods actions register ------------------------------------------
+
+void
+SoNode::GLRenderS(SoAction * action, SoNode * node)
+{
+  node->GLRender(static_cast<SoGLRenderAction *>(action));
+}
+
+void
+SoNode::callbackS(SoAction * action, SoNode * node)
+{
+  SoCallbackAction * callbackAction = static_cast<SoCallbackAction *>(action);
+  callbackAction->invokePreCallbacks(node);
+  if (callbackAction->hasTerminated()) return;
+  if (callbackAction->getCurrentResponse() == SoCallbackAction::CONTINUE) node->callback(callbackAction);
+  callbackAction->invokePostCallbacks(node);
+}
+
+void
+SoNode::getBoundingBoxS(SoAction * action, SoNode * node)
+{
+  node->getBoundingBox(static_cast<SoGetBoundingBoxAction *>(action));
+}
+
+void
+SoNode::getMatrixS(SoAction * action, SoNode * node)
+{
+  node->getMatrix(static_cast<SoGetMatrixAction *>(action));
+}
+
+void
+SoNode::handleEventS(SoAction * action, SoNode * node)
+{
+  node->handleEvent(static_cast<SoHandleEventAction *>(action));
+}
+
+void
+SoNode::pickS(SoAction * action, SoNode * node)
+{
+  node->pick(static_cast<SoPickAction *>(action));
+}
+
+void
+SoNode::rayPickS(SoAction * action, SoNode * node)
+{
+  node->rayPick(static_cast<SoRayPickAction *>(action));
+}
+
+void
+SoNode::searchS(SoAction * action, SoNode * node)
+{
+  node->search(static_cast<SoSearchAction *>(action));
+}
+
+void
+SoNode::audioRenderS(SoAction * action, SoNode * node)
+{
+  node->audioRender(static_cast<SoAudioRenderAction *>(action));
+}
+
+void
+SoNode::getPrimitiveCountS(SoAction * action, SoNode * node)
+{
+  node->getPrimitiveCount(static_cast<SoGetPrimitiveCountAction *>(action));
 }

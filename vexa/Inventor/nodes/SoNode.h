@@ -63,6 +63,20 @@ public:
   virtual void audioRender(SoAudioRenderAction * action);
   virtual void getPrimitiveCount(SoGetPrimitiveCountAction * action);
 
+  // The methods the standard actions register for SoNode: each calls the
+  // node's virtual method for that action (callbackS runs the callback
+  // action's pre- and post-callbacks around it).
+  static void GLRenderS(SoAction * action, SoNode * node);
+  static void callbackS(SoAction * action, SoNode * node);
+  static void getBoundingBoxS(SoAction * action, SoNode * node);
+  static void getMatrixS(SoAction * action, SoNode * node);
+  static void handleEventS(SoAction * action, SoNode * node);
+  static void pickS(SoAction * action, SoNode * node);
+  static void rayPickS(SoAction * action, SoNode * node);
+  static void searchS(SoAction * action, SoNode * node);
+  static void audioRenderS(SoAction * action, SoNode * node);
+  static void getPrimitiveCountS(SoAction * action, SoNode * node);
+
   // The children an action traverses; NULL for leaves.
   virtual SoChildList * getChildren() const;
 

@@ -1,5 +1,9 @@
 #include <Inventor/nodes/SoSeparator.h>
 
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/misc/SoChildList.h>
+#include <Inventor/misc/SoState.h>
+
 SO_NODE_SOURCE(SoSeparator)
 
 void
@@ -42,4 +46,61 @@ SbBool
 SoSeparator::affectsState() const
 {
   return FALSE;
+}
+
+// -- traversal -------------------------------------------------------------
+
+void
+SoSeparator::doAction(SoAction * action)
+{
+  SoState * state = action->getState();
+  state->push();
+  inherited::doAction(action);
+  state->pop();
+}
+
+void
+SoSeparator::GLRender(SoGLRenderAction * action)
+{
+  int numIndices;
+  const int * indices;
+  switch (action->getPathCode(numIndices, indices)) {
+  case SoAction::NO_PATH:
+  case SoAction::BELOW_PATH:
+    GLRenderBelowPath(action);
+    break;
+  case SoAction::IN_PATH:
+    GLRenderInPath(action);
+    break;
+  case SoAction::OFF_PATH:
+    GLRenderOffPath(action);
+    break;
+  }
+}
+
+void
+SoSeparator::GLRenderBelowPath(SoGLRenderAction * action)
+{
+  SoState * state = action->getState();
+  state->push();
+  children->traverse(action);
+  state->pop();
+}
+
+void
+SoSeparator::GLRenderInPath(SoGLRenderAction * action)
+{
+  int numIndices;
+  const int * indices;
+  action->getPathCode(numIndices, indices);
+  SoState * state = action->getState();
+  state->push();
+  children->traverseInPath(action, numIndices, indices);
+  state->pop();
+}
+
+void
+SoSeparator::GLRenderOffPath(SoGLRenderAction *)
+{
+  // Nothing under a separator beside the path affects what follows it.
 }

@@ -23,6 +23,15 @@ public:
 
   SbBool affectsState() const override;
 
+  // Every action traverses the children inside a state push and pop.
+  void doAction(SoAction * action) override;
+  // By the path code: NO_PATH and BELOW_PATH draw all children, IN_PATH
+  // those of the path, OFF_PATH nothing.
+  void GLRender(SoGLRenderAction * action) override;
+  void GLRenderBelowPath(SoGLRenderAction * action) override;
+  void GLRenderInPath(SoGLRenderAction * action) override;
+  void GLRenderOffPath(SoGLRenderAction * action) override;
+
 protected:
   ~SoSeparator() override;
 

@@ -1,0 +1,231 @@
+#include <Inventor/actions/SoCallbackAction.h>
+
+#include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoComplexityElement.h>
+#include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoOverrideElement.h>
+#include <Inventor/elements/SoPickStyleElement.h>
+#include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoViewVolumeElement.h>
+#include <Inventor/elements/SoViewingMatrixElement.h>
+#include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/nodes/SoNode.h>
+
+SO_ACTION_SOURCE(SoCallbackAction)
+
+namespace {
+
+template <class Entries>
+bool
+anyFor(const Entries & entries, const SoNode * shape)
+{
+  for (const auto & entry : entries)
+    if (shape->isOfType(entry.type)) return true;
+  return false;
+}
+
+} // namespace
+
+void
+SoCallbackAction::initClass()
+{
+  SO_ACTION_INTERNAL_INIT_CLASS(SoCallbackAction, SoAction);
+  SO_ACTION_ADD_METHOD(SoNode, SoNode::callbackS);
+  SO_ENABLE(SoCallbackAction, SoSwitchElement);
+  SO_ENABLE(SoCallbackAction, SoOverrideElement);
+  SO_ENABLE(SoCallbackAction, SoModelMatrixElement);
+  SO_ENABLE(SoCallbackAction, SoViewingMatrixElement);
+  SO_ENABLE(SoCallbackAction, SoProjectionMatrixElement);
+  SO_ENABLE(SoCallbackAction, SoViewVolumeElement);
+  SO_ENABLE(SoCallbackAction, SoViewportRegionElement);
+  SO_ENABLE(SoCallbackAction, SoComplexityElement);
+  SO_ENABLE(SoCallbackAction, SoComplexityTypeElement);
+  SO_ENABLE(SoCallbackAction, SoDrawStyleElement);
+  SO_ENABLE(SoCallbackAction, SoPickStyleElement);
+  SO_ENABLE(SoCallbackAction, SoFocalDistanceElement);
+  SO_ENABLE(SoCallbackAction, SoCacheElement);
+}
+
+SoCallbackAction::SoCallbackAction() : SoCallbackAction(SbViewportRegion()) {}
+
+SoCallbackAction::SoCallbackAction(const SbViewportRegion & region) : viewportRegion(region), response(CONTINUE)
+{
+  SO_ACTION_CONSTRUCTOR(SoCallbackAction);
+}
+
+SoCallbackAction::~SoCallbackAction() = default;
+
+void
+SoCallbackAction::beginTraversal(SoNode * node)
+{
+  response = CONTINUE;
+  SoViewportRegionElement::set(getState(), viewportRegion);
+  inherited::beginTraversal(node);
+}
+
+// -- callbacks -------------------------------------------------------------
+
+void
+SoCallbackAction::addPreCallback(const SoType type, SoCallbackActionCB * cb, void * data)
+{
+  preCallbacks.push_back(NodeEntry{type, cb, data});
+}
+
+void
+SoCallbackAction::addPostCallback(const SoType type, SoCallbackActionCB * cb, void * data)
+{
+  postCallbacks.push_back(NodeEntry{type, cb, data});
+}
+
+void
+SoCallbackAction::addPreTailCallback(SoCallbackActionCB * cb, void * data)
+{
+  preTailCallbacks.push_back(NodeEntry{SoType::badType(), cb, data});
+}
+
+void
+SoCallbackAction::addPostTailCallback(SoCallbackActionCB * cb, void * data)
+{
+  postTailCallbacks.push_back(NodeEntry{SoType::badType(), cb, data});
+}
+
+void
+SoCallbackAction::addTriangleCallback(const SoType type, SoTriangleCB * cb, void * data)
+{
+  triangleCallbacks.push_back(Entry<SoTriangleCB>{type, cb, data});
+}
+
+void
+SoCallbackAction::addLineSegmentCallback(const SoType type, SoLineSegmentCB * cb, void * data)
+{
+  lineSegmentCallbacks.push_back(Entry<SoLineSegmentCB>{type, cb, data});
+}
+
+void
+SoCallbackAction::addPointCallback(const SoType type, SoPointCB * cb, void * data)
+{
+  pointCallbacks.push_back(Entry<SoPointCB>{type, cb, data});
+}
+
+void
+SoCallbackAction::runNodeCallbacks(const std::vector<NodeEntry> & entries, const SoNode * node, SbBool ofAnyType)
+{
+  // A callback may add callbacks: only those there at the start run.
+  const size_t count = entries.size();
+  for (size_t i = 0; i < count && response != ABORT; ++i) {
+    const NodeEntry entry = entries[i];
+    if (!entry.callback || (!ofAnyType && !node->isOfType(entry.type))) continue;
+    const Response answer = entry.callback(entry.data, this, node);
+    if (answer == ABORT) {
+      response = ABORT;
+      setTerminated(TRUE);
+    } else if (answer == PRUNE) {
+      response = PRUNE;
+    }
+  }
+}
+
+void
+SoCallbackAction::invokePreCallbacks(const SoNode * node)
+{
+  response = CONTINUE;
+  if (!node || hasTerminated()) return;
+  runNodeCallbacks(preCallbacks, node, FALSE);
+  if (isAtPathTail()) runNodeCallbacks(preTailCallbacks, node, TRUE);
+}
+
+void
+SoCallbackAction::invokePostCallbacks(const SoNode * node)
+{
+  if (!node || hasTerminated()) return;
+  const Response saved = response;
+  if (isAtPathTail()) runNodeCallbacks(postTailCallbacks, node, TRUE);
+  runNodeCallbacks(postCallbacks, node, FALSE);
+  if (response != ABORT) response = saved;
+}
+
+SbBool
+SoCallbackAction::shouldGeneratePrimitives(const SoNode * shape) const
+{
+  if (!shape) return FALSE;
+  return anyFor(triangleCallbacks, shape) || anyFor(lineSegmentCallbacks, shape) || anyFor(pointCallbacks, shape);
+}
+
+void
+SoCallbackAction::invokeTriangleCallbacks(const SoNode * shape, const SoPrimitiveVertex * v1,
+                                          const SoPrimitiveVertex * v2, const SoPrimitiveVertex * v3)
+{
+  for (size_t i = 0, count = triangleCallbacks.size(); shape && i < count; ++i)
+    if (shape->isOfType(triangleCallbacks[i].type))
+      triangleCallbacks[i].callback(triangleCallbacks[i].data, this, v1, v2, v3);
+}
+
+void
+SoCallbackAction::invokeLineSegmentCallbacks(const SoNode * shape, const SoPrimitiveVertex * v1,
+                                             const SoPrimitiveVertex * v2)
+{
+  for (size_t i = 0, count = lineSegmentCallbacks.size(); shape && i < count; ++i)
+    if (shape->isOfType(lineSegmentCallbacks[i].type))
+      lineSegmentCallbacks[i].callback(lineSegmentCallbacks[i].data, this, v1, v2);
+}
+
+void
+SoCallbackAction::invokePointCallbacks(const SoNode * shape, const SoPrimitiveVertex * v)
+{
+  for (size_t i = 0, count = pointCallbacks.size(); shape && i < count; ++i)
+    if (shape->isOfType(pointCallbacks[i].type)) pointCallbacks[i].callback(pointCallbacks[i].data, this, v);
+}
+
+// -- state getters ---------------------------------------------------------
+
+const SbMatrix &
+SoCallbackAction::getModelMatrix() const
+{
+  return SoModelMatrixElement::get(getState());
+}
+
+const SbMatrix &
+SoCallbackAction::getViewingMatrix() const
+{
+  return SoViewingMatrixElement::get(getState());
+}
+
+const SbMatrix &
+SoCallbackAction::getProjectionMatrix() const
+{
+  return SoProjectionMatrixElement::get(getState());
+}
+
+const SbViewVolume &
+SoCallbackAction::getViewVolume() const
+{
+  return SoViewVolumeElement::get(getState());
+}
+
+const SbViewportRegion &
+SoCallbackAction::getViewportRegion() const
+{
+  return SoViewportRegionElement::get(getState());
+}
+
+float
+SoCallbackAction::getFocalDistance() const
+{
+  return SoFocalDistanceElement::get(getState());
+}
+
+float
+SoCallbackAction::getComplexity() const
+{
+  return SoComplexityElement::get(getState());
+}
+
+int32_t
+SoCallbackAction::getSwitch() const
+{
+  return SoSwitchElement::get(getState());
+}

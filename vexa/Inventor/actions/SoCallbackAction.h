@@ -1,0 +1,104 @@
+#ifndef VEXA_SOCALLBACKACTION_H
+#define VEXA_SOCALLBACKACTION_H
+
+#include <Inventor/SbMatrix.h>
+#include <Inventor/SbViewVolume.h>
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/actions/SoAction.h>
+#include <Inventor/actions/SoSubAction.h>
+
+#include <vector>
+
+class SbColor;
+class SoPrimitiveVertex;
+
+// Traverses a scene graph as a renderer would and calls the application
+// before and after each node of a given type (and its subtypes), and for
+// each primitive shapes generate. A pre-callback's answer steers the
+// traversal: CONTINUE, PRUNE (skip the node's own traversal, its children
+// included; its post-callbacks still run) or ABORT (end the traversal).
+//
+// Still to come with the shapes and property elements: generating
+// primitives (shapes call shouldGeneratePrimitives and the invoke methods),
+// and the getters of material, bindings, coordinates, normals, textures,
+// shape hints, draw style, light model, font and the like.
+class VEXA_DLL_API SoCallbackAction : public SoAction {
+  typedef SoAction inherited;
+  SO_ACTION_HEADER(SoCallbackAction);
+
+public:
+  enum Response { CONTINUE, ABORT, PRUNE };
+
+  typedef Response SoCallbackActionCB(void * userData, SoCallbackAction * action, const SoNode * node);
+  typedef void SoTriangleCB(void * userData, SoCallbackAction * action, const SoPrimitiveVertex * v1,
+                            const SoPrimitiveVertex * v2, const SoPrimitiveVertex * v3);
+  typedef void SoLineSegmentCB(void * userData, SoCallbackAction * action, const SoPrimitiveVertex * v1,
+                               const SoPrimitiveVertex * v2);
+  typedef void SoPointCB(void * userData, SoCallbackAction * action, const SoPrimitiveVertex * v);
+
+  static void initClass();
+
+  SoCallbackAction();
+  explicit SoCallbackAction(const SbViewportRegion & viewportRegion);
+  ~SoCallbackAction() override;
+
+  void setViewportRegion(const SbViewportRegion & newRegion) { viewportRegion = newRegion; }
+
+  void addPreCallback(const SoType type, SoCallbackActionCB * cb, void * data);
+  void addPostCallback(const SoType type, SoCallbackActionCB * cb, void * data);
+  // Around the tail of the path (or paths) the action is applied to.
+  void addPreTailCallback(SoCallbackActionCB * cb, void * data);
+  void addPostTailCallback(SoCallbackActionCB * cb, void * data);
+  void addTriangleCallback(const SoType type, SoTriangleCB * cb, void * data);
+  void addLineSegmentCallback(const SoType type, SoLineSegmentCB * cb, void * data);
+  void addPointCallback(const SoType type, SoPointCB * cb, void * data);
+
+  // The traversal state's values at the current node.
+  const SbMatrix & getModelMatrix() const;
+  const SbMatrix & getViewingMatrix() const;
+  const SbMatrix & getProjectionMatrix() const;
+  const SbViewVolume & getViewVolume() const;
+  const SbViewportRegion & getViewportRegion() const;
+  float getFocalDistance() const;
+  float getComplexity() const;
+  int32_t getSwitch() const;
+
+  // What the last pre-callbacks answered.
+  Response getCurrentResponse() const { return response; }
+  void invokePreCallbacks(const SoNode * node);
+  void invokePostCallbacks(const SoNode * node);
+  // TRUE when some primitive callback wants the shape's primitives.
+  SbBool shouldGeneratePrimitives(const SoNode * shape) const;
+  void invokeTriangleCallbacks(const SoNode * shape, const SoPrimitiveVertex * v1, const SoPrimitiveVertex * v2,
+                               const SoPrimitiveVertex * v3);
+  void invokeLineSegmentCallbacks(const SoNode * shape, const SoPrimitiveVertex * v1,
+                                  const SoPrimitiveVertex * v2);
+  void invokePointCallbacks(const SoNode * shape, const SoPrimitiveVertex * v);
+
+protected:
+  void beginTraversal(SoNode * node) override;
+
+private:
+  template <class Callback>
+  struct Entry {
+    SoType type;
+    Callback * callback;
+    void * data;
+  };
+  typedef Entry<SoCallbackActionCB> NodeEntry;
+
+  // Runs the entries for node's type; an ABORT ends the traversal.
+  void runNodeCallbacks(const std::vector<NodeEntry> & entries, const SoNode * node, SbBool ofAnyType);
+
+  SbViewportRegion viewportRegion;
+  Response response;
+  std::vector<NodeEntry> preCallbacks;
+  std::vector<NodeEntry> postCallbacks;
+  std::vector<NodeEntry> preTailCallbacks;
+  std::vector<NodeEntry> postTailCallbacks;
+  std::vector<Entry<SoTriangleCB>> triangleCallbacks;
+  std::vector<Entry<SoLineSegmentCB>> lineSegmentCallbacks;
+  std::vector<Entry<SoPointCB>> pointCallbacks;
+};
+
+#endif
