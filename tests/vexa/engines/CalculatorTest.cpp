@@ -300,4 +300,23 @@ TEST_F(Calculator, Registration)
   made->unref();
 }
 
+// An output fed back into an input: every evaluation steps once, and
+// neither the notification nor the fetch runs in circles.
+TEST_F(Calculator, OutputFedBackIntoAnInput)
+{
+  setExpression(*calculator, {"oa = a + b"});
+  calculator->b.setValue(1);
+  ASSERT_TRUE(calculator->a.connectFrom(&calculator->oa));
+  ASSERT_TRUE(holder->values.connectFrom(&calculator->oa));
+  const std::vector<float> first = valuesOf(holder->values);
+  calculator->b.setValue(2);
+  const std::vector<float> second = valuesOf(holder->values);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0], first[0] + 2);
+  EXPECT_EQ(valuesOf(calculator->a), second);
+  calculator->a.disconnect();
+  EXPECT_EQ(errors.count(), 0);
+}
+
 } // namespace
