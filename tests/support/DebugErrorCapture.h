@@ -43,6 +43,19 @@ public:
         return true;
     return false;
   }
+  // TRUE when exactly one message was posted, from the given source.
+  bool onlyFrom(const std::string & source) const
+  {
+    return collected.size() == 1 && collected[0].source == source;
+  }
+  const std::string & lastMessage() const { return collected.back().text; }
+  // "source: text" of every message, one a line, for failure output.
+  std::string describe() const
+  {
+    std::string all;
+    for (const Message & message : collected) all += message.source + ": " + message.text + "\n";
+    return all;
+  }
   void clear() { collected.clear(); }
 
 private:

@@ -1,11 +1,13 @@
 // Prints the version of the Vexa platform that this build holds.
-#include <Inventor/SbBasic.h>
+#include <Inventor/SoDB.h>
 
 #include <cstdio>
 
 int
 main()
 {
-  std::printf("Vexa %s\n", VEXA_VERSION);
+  SoDB::init();
+  std::printf("%s\n", SoDB::getVersion());
+  SoDB::finish();
   return 0;
 }

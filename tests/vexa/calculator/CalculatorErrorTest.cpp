@@ -20,11 +20,11 @@ protected:
   // nothing until good text compiles again.
   void expectError(const std::vector<std::string> & texts, const std::string & what)
   {
-    errors.messages.clear();
+    errors.clear();
     EXPECT_FALSE(compile(texts));
     EXPECT_FALSE(program.isValid());
-    ASSERT_EQ(errors.messages.size(), 1u);
-    const ErrorCapture::Message & message = errors.messages[0];
+    ASSERT_EQ(errors.messages().size(), 1u);
+    const DebugErrorCapture::Message & message = errors.messages()[0];
     EXPECT_EQ(message.severity, SoDebugError::ERROR);
     EXPECT_EQ(message.source, "SoCalculator::evaluate");
     EXPECT_NE(message.text.find(what), std::string::npos) << message.text;
@@ -35,7 +35,7 @@ protected:
     const CalculatorOutputs out = run();
     EXPECT_EQ(out.scalars[0], SENTINEL);
     EXPECT_EQ(out.vectors[0][0], SENTINEL);
-    errors.messages.clear();
+    errors.clear();
 
     EXPECT_FLOAT_EQ(evaluate({"oa = 1"}).scalars[0], 1);
     EXPECT_TRUE(program.isValid());
@@ -147,10 +147,10 @@ TEST_F(CalculatorErrorTest, MessageNamesTheTextAndTheColumn)
   };
   for (const auto & c : cases) {
     SCOPED_TRACE(c.texts.back());
-    errors.messages.clear();
+    errors.clear();
     EXPECT_FALSE(compile(c.texts));
-    ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0].text, c.message);
+    ASSERT_EQ(errors.messages().size(), 1u);
+    EXPECT_EQ(errors.messages()[0].text, c.message);
   }
 }
 
@@ -159,8 +159,8 @@ TEST_F(CalculatorErrorTest, LongTextIsQuotedAroundTheError)
   const std::string text = "oa = " + repeat("1 + ", 300) + "# + 1";
   const size_t column = text.find('#') + 1;
   EXPECT_FALSE(compile({text}));
-  ASSERT_EQ(errors.messages.size(), 1u);
-  const std::string & message = errors.messages[0].text;
+  ASSERT_EQ(errors.messages().size(), 1u);
+  const std::string & message = errors.messages()[0].text;
   EXPECT_LT(message.size(), 200u) << message;
   EXPECT_EQ(message.find("expression[0] \"..."), 0u) << message;
   const std::string tail =
@@ -178,11 +178,11 @@ TEST_F(CalculatorErrorTest, BadArgumentsAreRefused)
   } cases[] = {{nullptr, 1}, {&text, -1}};
   for (const auto & c : cases) {
     SCOPED_TRACE(c.count);
-    errors.messages.clear();
+    errors.clear();
     EXPECT_FALSE(program.compile(c.expressions, c.count));
     EXPECT_FALSE(program.isValid());
-    ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_EQ(errors.messages[0].source, "SoCalculatorProgram::compile");
+    ASSERT_EQ(errors.messages().size(), 1u);
+    EXPECT_EQ(errors.messages()[0].source, "SoCalculatorProgram::compile");
     EXPECT_EQ(run().scalars[0], SENTINEL);
   }
 }
@@ -244,9 +244,9 @@ TEST_F(CalculatorErrorTest, RandomTextsCompileOrFailWithOneMessage)
         text += PIECES[next(NUM_PIECES)];
       }
     }
-    errors.messages.clear();
+    errors.clear();
     const SbBool ok = compile({text});
-    ASSERT_EQ(errors.messages.size(), ok ? 0u : 1u) << text;
+    ASSERT_EQ(errors.messages().size(), ok ? 0u : 1u) << text;
     ASSERT_EQ(program.isValid(), ok) << text;
     if (ok) {
       ++compiled;

@@ -291,11 +291,11 @@ TEST_F(CalculatorTest, ReportsTheOutputsItAssigns)
       EXPECT_EQ(program.assignsVectorOutput(i), c.vectors[i]) << "vector " << i;
     }
   }
-  EXPECT_TRUE(errors.messages.empty());
+  EXPECT_TRUE(errors.messages().empty());
   EXPECT_FALSE(program.assignsScalarOutput(-1));
   EXPECT_FALSE(program.assignsVectorOutput(SoCalculatorProgram::NUM_OUTPUTS));
-  ASSERT_EQ(errors.messages.size(), 2u);
-  for (const ErrorCapture::Message & message : errors.messages) {
+  ASSERT_EQ(errors.messages().size(), 2u);
+  for (const DebugErrorCapture::Message & message : errors.messages()) {
     EXPECT_EQ(message.severity, SoDebugError::WARNING);
     EXPECT_NE(message.text.find("outside 0..3"), std::string::npos) << message.text;
   }
@@ -411,7 +411,7 @@ TEST_F(CalculatorTest, MissingInputsReadZeroAndMissingOutputsAreSkipped)
   vectors[0][0] = SENTINEL;
   program.run(scalarIn, vectorIn, nullptr, vectors);
   EXPECT_FLOAT_EQ(vectors[0][0], 2);
-  EXPECT_TRUE(errors.messages.empty());
+  EXPECT_TRUE(errors.messages().empty());
 }
 
 TEST_F(CalculatorTest, NoTextsMakeAValidEmptyProgram)
@@ -422,7 +422,7 @@ TEST_F(CalculatorTest, NoTextsMakeAValidEmptyProgram)
   const CalculatorOutputs out = run();
   EXPECT_FLOAT_EQ(out.scalars[0], 0);
   expectVector(out.vectors[3], {0, 0, 0});
-  EXPECT_TRUE(errors.messages.empty());
+  EXPECT_TRUE(errors.messages().empty());
 }
 
 TEST(SoCalculatorProgram, PickRepeatsTheLastValueAndReadsZeroWhenEmpty)

@@ -3,47 +3,13 @@
 
 #include <Inventor/SbString.h>
 #include <Inventor/engines/SoCalculatorProgram.h>
-#include <Inventor/errors/SoDebugError.h>
+#include <support/DebugErrorCapture.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-// Collects what SoDebugError posts while it lives, instead of printing it.
-class ErrorCapture {
-public:
-  struct Message {
-    SoDebugError::Severity severity;
-    std::string source;
-    std::string text;
-  };
-
-  ErrorCapture()
-      : previousCallback(SoDebugError::getHandlerCallback()),
-        previousData(SoDebugError::getHandlerData())
-  {
-    SoDebugError::setHandlerCallback(collect, this);
-  }
-  ~ErrorCapture() { SoDebugError::setHandlerCallback(previousCallback, previousData); }
-  ErrorCapture(const ErrorCapture &) = delete;
-  ErrorCapture & operator=(const ErrorCapture &) = delete;
-
-  std::vector<Message> messages;
-
-private:
-  static void collect(const SoError * error, void * data)
-  {
-    const SoDebugError * debugError = static_cast<const SoDebugError *>(error);
-    static_cast<ErrorCapture *>(data)->messages.push_back(
-        {debugError->getSeverity(), debugError->getSource().getString(),
-         debugError->getMessage().getString()});
-  }
-
-  SoErrorCB * previousCallback;
-  void * previousData;
-};
 
 struct CalculatorOutputs {
   float scalars[SoCalculatorProgram::NUM_OUTPUTS];
@@ -90,12 +56,12 @@ protected:
   CalculatorOutputs evaluate(const std::vector<std::string> & texts)
   {
     EXPECT_TRUE(compile(texts));
-    for (const ErrorCapture::Message & message : errors.messages) ADD_FAILURE() << message.text;
-    errors.messages.clear();
+    for (const DebugErrorCapture::Message & message : errors.messages()) ADD_FAILURE() << message.text;
+    errors.clear();
     return run();
   }
 
-  ErrorCapture errors;
+  DebugErrorCapture errors;
   SoCalculatorProgram program;
 };
 

@@ -1,6 +1,6 @@
 #include <vx/glglue.h>
 
-#include "DebugMessages.h"
+#include <support/DebugErrorCapture.h>
 #include "support/GLTestContext.h"
 
 #include <gtest/gtest.h>
@@ -106,13 +106,13 @@ TEST_F(GLGlue, InstanceIsResolvedOncePerContext)
 
   // With no context current a known glue is still found, a new one cannot be made.
   gl.context().releaseCurrent();
-  DebugMessages messages;
+  DebugErrorCapture messages;
   EXPECT_EQ(vx_glglue_instance(contextId()), glue);
   EXPECT_EQ(messages.count(), 0u);
   const int unknown = static_cast<int>(SoGLOffscreenContext::allocateCacheContextId());
   EXPECT_EQ(vx_glglue_instance(unknown), nullptr);
   ASSERT_EQ(messages.count(), 1u);
-  EXPECT_EQ(messages.all()[0].source, "vx_glglue_instance");
+  EXPECT_EQ(messages.messages()[0].source, "vx_glglue_instance");
 
   messages.clear();
   vx_glglue_context_destruction_cleanup(contextId());
@@ -263,15 +263,15 @@ TEST_F(GLGlue, TestSwitchHidesFeaturesUntilReset)
     EXPECT_EQ(vx_glglue_has_vertex_array(glue), !c.noVertexArrays);
     EXPECT_EQ(vx_glglue_has_vertex_buffer_object(glue), !c.noBufferObjects);
 
-    DebugMessages messages;
+    DebugErrorCapture messages;
     for (const EntryPoint & entry : entryPoints()) {
       const bool refused = entry.needsBufferObjects ? c.noBufferObjects : c.noVertexArrays;
       messages.clear();
       entry.call(glue);
       if (refused) {
         ASSERT_EQ(messages.count(), 1u) << entry.name << ": " << messages.describe();
-        EXPECT_EQ(messages.all()[0].severity, SoDebugError::WARNING);
-        EXPECT_EQ(messages.all()[0].source, std::string("vx_glglue_") + entry.name);
+        EXPECT_EQ(messages.messages()[0].severity, SoDebugError::WARNING);
+        EXPECT_EQ(messages.messages()[0].source, std::string("vx_glglue_") + entry.name);
       } else {
         EXPECT_EQ(messages.count(), 0u) << entry.name << ": " << messages.describe();
       }
@@ -353,7 +353,7 @@ TEST_F(GLGlue, RecorderSeesEveryCall)
   // Refused calls are seen too; a reset stops the recording.
   calls.clear();
   vx_glglue_set_missing_for_tests(1, 0);
-  DebugMessages quiet;
+  DebugErrorCapture quiet;
   vx_glglue_glDrawArrays(glue, GL_LINES, 4, 2);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].target, GLenum(GL_LINES));
@@ -367,13 +367,13 @@ TEST_F(GLGlue, RecorderSeesEveryCall)
 
 TEST_F(GLGlue, RefusesCallsThatWouldCrash)
 {
-  DebugMessages messages;
+  DebugErrorCapture messages;
   for (const EntryPoint & entry : entryPoints()) {
     messages.clear();
     entry.call(nullptr);
     ASSERT_EQ(messages.count(), 1u) << entry.name << ": " << messages.describe();
-    EXPECT_EQ(messages.all()[0].severity, SoDebugError::ERROR);
-    EXPECT_EQ(messages.all()[0].source, std::string("vx_glglue_") + entry.name);
+    EXPECT_EQ(messages.messages()[0].severity, SoDebugError::ERROR);
+    EXPECT_EQ(messages.messages()[0].source, std::string("vx_glglue_") + entry.name);
   }
 
   struct Bad {
@@ -396,7 +396,7 @@ TEST_F(GLGlue, RefusesCallsThatWouldCrash)
     messages.clear();
     b.call();
     ASSERT_EQ(messages.count(), 1u) << b.source << ": " << messages.describe();
-    EXPECT_EQ(messages.all()[0].source, b.source);
+    EXPECT_EQ(messages.messages()[0].source, b.source);
   }
   vx_glglue_glDisableClientState(glue, GL_VERTEX_ARRAY);
   EXPECT_EQ(gl.pixel(6, 6), BLACK) << "the refused draw drew nothing";

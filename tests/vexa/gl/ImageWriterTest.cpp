@@ -1,6 +1,6 @@
 #include <Inventor/misc/SoImageWriter.h>
 
-#include "DebugMessages.h"
+#include <support/DebugErrorCapture.h>
 #include "support/GLTestContext.h"
 
 #include <GL/gl.h>
@@ -184,12 +184,12 @@ TEST_F(SoImageWriterFiles, WritingIntoAMissingDirectoryFailsWithOneMessage)
        [](const char * f, const unsigned char * p) { return SoImageWriter::writeRGB(f, p, 1, 1, 4); }},
   };
   for (const Writer & w : writers) {
-    DebugMessages messages;
+    DebugErrorCapture messages;
     EXPECT_FALSE(w.write(file.c_str(), pixel));
     ASSERT_EQ(messages.count(), 1u) << messages.describe();
-    EXPECT_EQ(messages.all()[0].severity, SoDebugError::ERROR);
-    EXPECT_EQ(messages.all()[0].source, w.source);
-    EXPECT_NE(messages.all()[0].text.find(file), std::string::npos) << messages.describe();
+    EXPECT_EQ(messages.messages()[0].severity, SoDebugError::ERROR);
+    EXPECT_EQ(messages.messages()[0].source, w.source);
+    EXPECT_NE(messages.messages()[0].text.find(file), std::string::npos) << messages.describe();
   }
   EXPECT_FALSE(std::filesystem::exists(directory / "no-such-directory"));
 }
@@ -207,7 +207,7 @@ TEST_F(SoImageWriterFiles, BadImagesAreRefusedWithOneMessage)
                         {"negative height", pixels, 1, -2, 3}, {"no components", pixels, 1, 1, 0},
                         {"five components", pixels, 1, 1, 5}};
   for (const Case & c : cases) {
-    DebugMessages messages;
+    DebugErrorCapture messages;
     EXPECT_FALSE(SoImageWriter::writePNG(file.c_str(), c.pixels, c.width, c.height, c.components))
         << c.what;
     EXPECT_FALSE(SoImageWriter::writeRGB(file.c_str(), c.pixels, c.width, c.height, c.components))
@@ -219,7 +219,7 @@ TEST_F(SoImageWriterFiles, BadImagesAreRefusedWithOneMessage)
     EXPECT_EQ(messages.count(), 3u) << c.what << ": " << messages.describe();
   }
 
-  DebugMessages messages;
+  DebugErrorCapture messages;
   std::vector<unsigned char> big(70000);
   EXPECT_FALSE(SoImageWriter::writeRGB(file.c_str(), big.data(), 70000, 1, 1));
   EXPECT_FALSE(SoImageWriter::writeRGB(static_cast<FILE *>(nullptr), pixels, 1, 1, 1));
@@ -250,7 +250,7 @@ TEST_F(SoImageWriterFiles, ReadingABadFileFailsWithOneMessage)
       writeFile("corrupt.png", corrupt),
   };
   for (const std::string & file : files) {
-    DebugMessages messages;
+    DebugErrorCapture messages;
     std::vector<unsigned char> pixels(3, 1);
     int w = 7, h = 7, c = 7;
     EXPECT_FALSE(SoImageWriter::readPNG(file.c_str(), pixels, w, h, c)) << file;
@@ -259,7 +259,7 @@ TEST_F(SoImageWriterFiles, ReadingABadFileFailsWithOneMessage)
     EXPECT_EQ(h, 0);
     EXPECT_EQ(c, 0);
     ASSERT_EQ(messages.count(), 1u) << file << ": " << messages.describe();
-    EXPECT_EQ(messages.all()[0].source, "SoImageWriter::readPNG");
+    EXPECT_EQ(messages.messages()[0].source, "SoImageWriter::readPNG");
   }
 }
 

@@ -1,6 +1,6 @@
 #include <Inventor/misc/SoGLOffscreenContext.h>
 
-#include "DebugMessages.h"
+#include <support/DebugErrorCapture.h>
 #include "support/GLTestContext.h"
 
 #include <EGL/egl.h>
@@ -191,13 +191,13 @@ TEST(SoGLOffscreenContext, ReadPixelsPacksOneToFourComponents)
   }
   EXPECT_EQ(integer(GL_PACK_ALIGNMENT), 8) << "the caller's pack alignment is restored";
 
-  DebugMessages messages;
+  DebugErrorCapture messages;
   unsigned char byte = 0;
   EXPECT_FALSE(gl.context().readPixels(&byte, 0));
   EXPECT_FALSE(gl.context().readPixels(&byte, 5));
   EXPECT_FALSE(gl.context().readPixels(nullptr, 4));
   ASSERT_EQ(messages.count(), 3u) << messages.describe();
-  for (const auto & m : messages.all()) EXPECT_EQ(m.source, "SoGLOffscreenContext::readPixels");
+  for (const auto & m : messages.messages()) EXPECT_EQ(m.source, "SoGLOffscreenContext::readPixels");
 }
 
 TEST(SoGLOffscreenContext, ContextsKeepTheirOwnContents)
@@ -251,7 +251,7 @@ TEST(SoGLOffscreenContext, ReleaseRestoresThePreviousContext)
   ASSERT_TRUE(a.makeCurrent());
   first.reset();
   EXPECT_TRUE(a.isCurrent());
-  DebugMessages messages;
+  DebugErrorCapture messages;
   a.releaseCurrent();
   EXPECT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
   EXPECT_EQ(messages.count(), 0u) << messages.describe();
@@ -280,7 +280,7 @@ TEST(SoGLOffscreenContext, ResizeReallocatesTheFramebuffer)
   EXPECT_EQ(firstMismatch(gl, rgba(0, 255, 0, 255)), "");
   EXPECT_EQ(gl.pixel(99, 29), rgba(0, 255, 0, 255));
 
-  DebugMessages messages;
+  DebugErrorCapture messages;
   const int badSizes[][2] = {{0, 10}, {10, -1}, {1 << 20, 4}};
   for (const auto & size : badSizes) {
     messages.clear();
@@ -303,12 +303,12 @@ TEST(SoGLOffscreenContext, InvalidSizeGivesOneErrorAndAnInvalidContext)
 {
   const int sizes[][2] = {{0, 48}, {64, 0}, {-5, 5}, {1 << 20, 1}};
   for (const auto & size : sizes) {
-    DebugMessages messages;
+    DebugErrorCapture messages;
     SoGLOffscreenContext context(size[0], size[1]);
     EXPECT_FALSE(context.isValid());
     ASSERT_EQ(messages.count(), 1u) << messages.describe();
-    EXPECT_EQ(messages.all()[0].severity, SoDebugError::ERROR);
-    EXPECT_EQ(messages.all()[0].source, "SoGLOffscreenContext::SoGLOffscreenContext");
+    EXPECT_EQ(messages.messages()[0].severity, SoDebugError::ERROR);
+    EXPECT_EQ(messages.messages()[0].source, "SoGLOffscreenContext::SoGLOffscreenContext");
 
     unsigned char pixel[4];
     EXPECT_FALSE(context.makeCurrent());

@@ -1,4 +1,4 @@
-#include "ErrorCollector.h"
+#include <support/DebugErrorCapture.h>
 
 #include <vx/bytes.h>
 #include <vx/env.h>
@@ -34,7 +34,7 @@ sign(int value)
 
 TEST(VxMutex, RecursiveLockingHoldsUntilTheLastUnlock)
 {
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   vx_mutex * mutex = vx_mutex_construct();
   ASSERT_NE(mutex, nullptr);
   EXPECT_EQ(tryLockFromAnotherThread(mutex), 0);
@@ -62,7 +62,7 @@ TEST(VxMutex, RecursiveLockingHoldsUntilTheLastUnlock)
 
 TEST(VxMutex, NullMutexIsRefused)
 {
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   EXPECT_EQ(vx_mutex_lock(nullptr), -1);
   EXPECT_EQ(vx_mutex_try_lock(nullptr), -1);
   EXPECT_EQ(vx_mutex_unlock(nullptr), -1);
@@ -97,7 +97,7 @@ TEST(VxEnv, EmptyValueCountsAsSet)
 TEST(VxEnv, InvalidNamesAreRefused)
 {
   for (const char * name : {static_cast<const char *>(nullptr), "", "A=B"}) {
-    ErrorCollector errors;
+    DebugErrorCapture errors;
     EXPECT_EQ(vexa_setenv(name, "x", 1), -1);
     ASSERT_EQ(errors.count(), 1u);
     EXPECT_EQ(errors.messages()[0].source, "vexa_setenv");
@@ -133,7 +133,7 @@ TEST(VxBytes, PowerOfTwoAtOrAbove)
       {5, 8},       {255, 256},     {256, 256},     {257, 512},       {1000, 1024},
       {65535, 65536}, {65537, 131072}, {0x40000001u, 0x80000000u}, {0x80000000u, 0x80000000u},
   };
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   for (const auto & c : cases) EXPECT_EQ(vexa_geq_power_of_two(c.x), c.power) << c.x;
   EXPECT_EQ(errors.count(), 0u);
 

@@ -1,4 +1,4 @@
-#include "ErrorCollector.h"
+#include <support/DebugErrorCapture.h>
 
 #include <Inventor/SbDict.h>
 
@@ -136,7 +136,7 @@ TEST(SbDict, CopiesAreIndependent)
 TEST(SbDict, NonPositiveSizeHintWarnsAndWorks)
 {
   for (int hint : {0, -5}) {
-    ErrorCollector errors;
+    DebugErrorCapture errors;
     SbDict dict(hint);
     ASSERT_EQ(errors.count(), 1u);
     EXPECT_EQ(errors.messages()[0].severity, SoDebugError::WARNING);

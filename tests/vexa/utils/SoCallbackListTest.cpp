@@ -1,4 +1,4 @@
-#include "ErrorCollector.h"
+#include <support/DebugErrorCapture.h>
 
 #include <Inventor/misc/SoCallbackList.h>
 
@@ -144,7 +144,7 @@ TEST_F(CallbackListTest, CallbackMayDestroyTheList)
 
 TEST_F(CallbackListTest, NullFunctionIsRefused)
 {
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   list->addCallback(nullptr, &recorder("a"));
   EXPECT_EQ(list->getNumCallbacks(), 0);
   ASSERT_EQ(errors.count(), 1u);

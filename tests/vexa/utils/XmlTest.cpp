@@ -1,4 +1,4 @@
-#include "ErrorCollector.h"
+#include <support/DebugErrorCapture.h>
 
 #include <vx/xml.h>
 
@@ -84,7 +84,7 @@ TEST(VxXml, MalformedTextGivesNullAndOneMessage)
   };
   for (const auto & c : cases) {
     SCOPED_TRACE(c.what);
-    ErrorCollector errors;
+    DebugErrorCapture errors;
     EXPECT_EQ(read(c.text), nullptr);
     ASSERT_EQ(errors.count(), 1u);
     EXPECT_EQ(errors.messages()[0].severity, SoDebugError::ERROR);
@@ -95,7 +95,7 @@ TEST(VxXml, MalformedTextGivesNullAndOneMessage)
 
 TEST(VxXml, ErrorMessageNamesTheLine)
 {
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   EXPECT_EQ(read("<a>\n  <b>\n</a>\n"), nullptr);
   ASSERT_EQ(errors.count(), 1u);
   EXPECT_NE(errors.messages()[0].text.find("line 3"), std::string::npos) << errors.messages()[0].text;
@@ -105,7 +105,7 @@ TEST(VxXml, ErrorMessageNamesTheLine)
 
 TEST(VxXml, ChildrenInDocumentOrder)
 {
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   const Doc doc = read(kitDescription);
   ASSERT_NE(doc, nullptr);
   const vx_xml_elt * root = vx_xml_doc_get_root(doc.get());
@@ -140,7 +140,7 @@ TEST(VxXml, IndexOutOfRangeGivesNull)
   const Doc doc = read(kitDescription);
   ASSERT_NE(doc, nullptr);
   const vx_xml_elt * root = vx_xml_doc_get_root(doc.get());
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   for (int index : {-1, 4, 1000}) EXPECT_EQ(vx_xml_elt_get_child(root, index), nullptr) << index;
   for (int index : {-1, 2, 1000})
     EXPECT_EQ(vx_xml_elt_get_child_of_type(root, "Part", index), nullptr) << index;
@@ -208,7 +208,7 @@ TEST(VxXml, Attributes)
 
 TEST(VxXml, AccessorsAcceptNull)
 {
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   vx_xml_doc_delete_x(nullptr);
   EXPECT_EQ(vx_xml_doc_get_root(nullptr), nullptr);
   EXPECT_EQ(vx_xml_elt_get_type(nullptr), nullptr);
@@ -254,7 +254,7 @@ TEST(VxXml, DeepNestingNeedsNoDeepStack)
 
 TEST(VxXml, DeclaredEntitiesExpand)
 {
-  ErrorCollector errors;
+  DebugErrorCapture errors;
   const Doc doc = read("<!DOCTYPE a [<!ENTITY who \"world\"><!ENTITY greeting \"hello &who;\">]>"
                        "<a text='&greeting;'>&greeting;!</a>");
   ASSERT_NE(doc, nullptr);
@@ -283,7 +283,7 @@ TEST(VxXml, EntityExpansionIsBounded)
   many += "]><a/>";
 
   for (const std::string & text : {inContent, inAttribute, many}) {
-    ErrorCollector errors;
+    DebugErrorCapture errors;
     EXPECT_EQ(read(text), nullptr);
     EXPECT_EQ(errors.count(), 1u);
   }
@@ -297,7 +297,7 @@ TEST(VxXml, SeedCorpusIsWellFormed)
   int files = 0;
   for (const auto & entry : std::filesystem::directory_iterator(corpus)) {
     SCOPED_TRACE(entry.path().filename().string());
-    ErrorCollector errors;
+    DebugErrorCapture errors;
     const Doc doc = read(fileText(entry.path()));
     EXPECT_NE(doc, nullptr);
     EXPECT_STREQ(vx_xml_elt_get_type(vx_xml_doc_get_root(doc.get())), "DynamicNodeKitDescription");
