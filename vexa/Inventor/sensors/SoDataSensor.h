@@ -20,9 +20,18 @@ public:
   SoDataSensor(SoSensorCB * func, void * data);
   ~SoDataSensor() override;
 
+  // Called as the watched object is destroyed, while the sensor is still
+  // attached to it; the callback may delete the sensor or attach it elsewhere.
   void setDeleteCallback(SoSensorCB * function, void * data = nullptr);
+
+  // What caused the run of a priority 0 sensor, valid inside its callback;
+  // NULL for other priorities, after an explicit schedule() and outside the
+  // callback. The trigger node is the node the change started in, the trigger
+  // field the last field the change passed before it reached the sensor.
   SoNode * getTriggerNode() const;
   SoField * getTriggerField() const;
+  // With the trigger path flag set: the path from the watched node down to
+  // the trigger node, when the change came up through children; else NULL.
   SoPath * getTriggerPath() const;
   void setTriggerPathFlag(SbBool flag);
   SbBool getTriggerPathFlag() const;
@@ -34,14 +43,25 @@ public:
 
 protected:
   void invokeDeleteCallback();
+  // Runs the delete callback; FALSE when the callback deleted the sensor,
+  // which the caller must then no longer touch.
+  SbBool survivesDeleteCallback();
 
 private:
+  class LifeWatch;
+
+  void recordTrigger(const SoNotList * list);
+  void clearTrigger();
+
   SoSensorCB * deleteFunc;
   void * deleteData;
   SoNode * triggerNode;
   SoField * triggerField;
   SoPath * triggerPath;
   SbBool triggerPathFlag;
+  // The innermost of the callbacks running on this sensor that want to know
+  // whether it survives them.
+  LifeWatch * lifeWatches;
 };
 
 #endif
