@@ -3,6 +3,9 @@
 
 #include <Inventor/SbBasic.h>
 
+class SbTime;
+class SoSensorManager;
+
 // The entry point of Vexa: registers every class at init() and takes
 // everything down again at finish().
 class VEXA_DLL_API SoDB {
@@ -15,6 +18,15 @@ public:
   static void finish();
   static SbBool isInitialized();
   static const char * getVersion();
+
+  // The queues of delay and timer sensors, which the host processes.
+  static SoSensorManager * getSensorManager();
+  // How often the timer that sets the global field "realTime" (an SoSFTime)
+  // to the clock's time fires; 1/12 s by default, 0 stops it.
+  static void setRealTimeInterval(const SbTime & deltaT);
+  static const SbTime & getRealTimeInterval();
+  // Starts or stops that timer; it runs from init() on.
+  static void enableRealTimeSensor(SbBool on);
 
 private:
   static void initClasses();

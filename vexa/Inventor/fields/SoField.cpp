@@ -18,6 +18,7 @@
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/fields/SoSFInt32.h>
 #include <Inventor/fields/SoSFString.h>
+#include <Inventor/fields/SoSFTime.h>
 #include <Inventor/fields/SoSFTrigger.h>
 #include <Inventor/fields/SoSField.h>
 #include <Inventor/misc/SoAuditorList.h>
@@ -143,6 +144,7 @@ SoField::initClasses()
   SoSFFloat::initClass();
   SoSFInt32::initClass();
   SoSFString::initClass();
+  SoSFTime::initClass();
   SoSFTrigger::initClass();
 
   SoMFEnum::initClass();
