@@ -26,7 +26,8 @@ const ::testing::Environment * const realTimeUpdaterOff =
 SoSFTime *
 realTimeField()
 {
-  return static_cast<SoSFTime *>(SoGlobalField::find("realTime"));
+  SoGlobalField * container = SoGlobalField::find("realTime");
+  return container ? static_cast<SoSFTime *>(container->getGlobalField()) : nullptr;
 }
 
 void
@@ -162,7 +163,9 @@ TEST(GlobalFields, OneFieldPerNameAndType)
   EXPECT_EQ(name, SbName("globalFieldsTest"));
   EXPECT_EQ(first->getContainer()->getField("globalFieldsTest"), first);
   EXPECT_EQ(SoGlobalField::create("globalFieldsTest", SoSFFloat::getClassTypeId()), first);
-  EXPECT_EQ(SoGlobalField::find("globalFieldsTest"), first);
+  ASSERT_NE(SoGlobalField::find("globalFieldsTest"), nullptr);
+  EXPECT_EQ(SoGlobalField::find("globalFieldsTest")->getGlobalField(), first);
+  EXPECT_EQ(SoGlobalField::find("globalFieldsTest")->getGlobalFieldName(), SbName("globalFieldsTest"));
   EXPECT_EQ(SoGlobalField::find("noSuchGlobalField"), nullptr);
 
   struct Bad {
@@ -180,7 +183,7 @@ TEST(GlobalFields, OneFieldPerNameAndType)
     SCOPED_TRACE(b.name);
     DebugErrorCapture errors;
     EXPECT_EQ(SoGlobalField::create(b.name, b.type), nullptr);
-    EXPECT_TRUE(errors.onlyFrom("SoGlobalField::create")) << errors.describe();
+    EXPECT_EQ(errors.count(), 1) << errors.describe();
   }
   EXPECT_EQ(SoGlobalField::find("globalFieldsOther"), nullptr);
 }

@@ -68,19 +68,18 @@ SoGlobalField::getFieldData() const
   return &fieldData;
 }
 
-SoGlobalField *
-SoGlobalField::findContainer(const SbName & name)
+SbName
+SoGlobalField::getGlobalFieldName() const
 {
-  for (SoGlobalField * container : globalFields())
-    if (container->fieldData.getFieldName(0) == name) return container;
-  return nullptr;
+  return fieldData.getFieldName(0);
 }
 
-SoField *
+SoGlobalField *
 SoGlobalField::find(const SbName & name)
 {
-  SoGlobalField * container = findContainer(name);
-  return container ? container->field : nullptr;
+  for (SoGlobalField * container : globalFields())
+    if (container->getGlobalFieldName() == name) return container;
+  return nullptr;
 }
 
 SoField *
@@ -95,10 +94,11 @@ SoGlobalField::create(const SbName & name, SoType type)
                        name.getString(), type.isBad() ? "the bad type" : type.getName().getString());
     return nullptr;
   }
-  if (SoField * existing = find(name)) {
-    if (existing->getTypeId() == type) return existing;
+  if (SoGlobalField * existing = find(name)) {
+    const SoType existingType = existing->field->getTypeId();
+    if (existingType == type) return existing->field;
     SoDebugError::post("SoGlobalField::create", "\"%s\" exists already as %s, not %s", name.getString(),
-                       existing->getTypeId().getName().getString(), type.getName().getString());
+                       existingType.getName().getString(), type.getName().getString());
     return nullptr;
   }
   SoGlobalField * container = new SoGlobalField(name, static_cast<SoField *>(type.createInstance()));

@@ -19,10 +19,11 @@ public:
   // when there is none. NULL with an error when type is no concrete field
   // type or a global field of that name has another type.
   static SoField * create(const SbName & name, SoType type);
-  // NULL when there is none.
-  static SoField * find(const SbName & name);
+  // NULL when no global field has the name.
+  static SoGlobalField * find(const SbName & name);
 
   SoField * getGlobalField() const { return field; }
+  SbName getGlobalFieldName() const;
   const SoFieldData * getFieldData() const override;
 
 protected:
@@ -31,7 +32,6 @@ protected:
 private:
   SoGlobalField(const SbName & name, SoField * field);
 
-  static SoGlobalField * findContainer(const SbName & name);
   static void destroyAll();
 
   static SoType classTypeId;

@@ -32,7 +32,7 @@ TEST(SensorShutdown, FinishStopsTheUpdaterEmptiesTheQueuesAndInitStartsOver)
   watcher.setDeleteCallback(&countCall, &deaths);
   oneShot.schedule();
   timer.schedule();
-  watcher.attach(SoGlobalField::find("realTime"));
+  watcher.attach(SoGlobalField::find("realTime")->getGlobalField());
   SoDB::setRealTimeInterval(SbTime(0.5));
 
   SoDB::finish();
@@ -47,8 +47,8 @@ TEST(SensorShutdown, FinishStopsTheUpdaterEmptiesTheQueuesAndInitStartsOver)
 
   TestClock clock(2000.0);
   SoDB::init();
-  SoSFTime * realTime = static_cast<SoSFTime *>(SoGlobalField::find("realTime"));
-  ASSERT_NE(realTime, nullptr);
+  ASSERT_NE(SoGlobalField::find("realTime"), nullptr);
+  SoSFTime * realTime = static_cast<SoSFTime *>(SoGlobalField::find("realTime")->getGlobalField());
   EXPECT_EQ(realTime->getValue(), SbTime(2000.0));
   EXPECT_EQ(SoDB::getRealTimeInterval(), SbTime(1.0 / 12.0));
   ASSERT_TRUE(manager->isTimerSensorPending(due));
