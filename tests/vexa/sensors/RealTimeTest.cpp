@@ -26,8 +26,7 @@ const ::testing::Environment * const realTimeUpdaterOff =
 SoSFTime *
 realTimeField()
 {
-  SoGlobalField * container = SoGlobalField::find("realTime");
-  return container ? static_cast<SoSFTime *>(container->getGlobalField()) : nullptr;
+  return static_cast<SoSFTime *>(SoDB::getGlobalField("realTime"));
 }
 
 void
@@ -154,7 +153,7 @@ TEST_F(RealTime, TheIntervalSetsTheStepAndZeroStopsIt)
 
 TEST(GlobalFields, OneFieldPerNameAndType)
 {
-  SoField * first = SoGlobalField::create("globalFieldsTest", SoSFFloat::getClassTypeId());
+  SoField * first = SoDB::createGlobalField("globalFieldsTest", SoSFFloat::getClassTypeId());
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getTypeId(), SoSFFloat::getClassTypeId());
   EXPECT_TRUE(first->getContainer()->isOfType(SoGlobalField::getClassTypeId()));
@@ -162,11 +161,9 @@ TEST(GlobalFields, OneFieldPerNameAndType)
   EXPECT_TRUE(first->getContainer()->getFieldName(first, name));
   EXPECT_EQ(name, SbName("globalFieldsTest"));
   EXPECT_EQ(first->getContainer()->getField("globalFieldsTest"), first);
-  EXPECT_EQ(SoGlobalField::create("globalFieldsTest", SoSFFloat::getClassTypeId()), first);
-  ASSERT_NE(SoGlobalField::find("globalFieldsTest"), nullptr);
-  EXPECT_EQ(SoGlobalField::find("globalFieldsTest")->getGlobalField(), first);
-  EXPECT_EQ(SoGlobalField::find("globalFieldsTest")->getGlobalFieldName(), SbName("globalFieldsTest"));
-  EXPECT_EQ(SoGlobalField::find("noSuchGlobalField"), nullptr);
+  EXPECT_EQ(SoDB::createGlobalField("globalFieldsTest", SoSFFloat::getClassTypeId()), first);
+  EXPECT_EQ(SoDB::getGlobalField("globalFieldsTest"), first);
+  EXPECT_EQ(SoDB::getGlobalField("noSuchGlobalField"), nullptr);
 
   struct Bad {
     const char * name;
@@ -182,10 +179,10 @@ TEST(GlobalFields, OneFieldPerNameAndType)
   for (const Bad & b : bad) {
     SCOPED_TRACE(b.name);
     DebugErrorCapture errors;
-    EXPECT_EQ(SoGlobalField::create(b.name, b.type), nullptr);
+    EXPECT_EQ(SoDB::createGlobalField(b.name, b.type), nullptr);
     EXPECT_EQ(errors.count(), 1) << errors.describe();
   }
-  EXPECT_EQ(SoGlobalField::find("globalFieldsOther"), nullptr);
+  EXPECT_EQ(SoDB::getGlobalField("globalFieldsOther"), nullptr);
 }
 
 } // namespace

@@ -11,12 +11,15 @@
 #include <Inventor/fields/SoMFEnum.h>
 #include <Inventor/fields/SoMFFloat.h>
 #include <Inventor/fields/SoMFInt32.h>
+#include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoMFString.h>
 #include <Inventor/fields/SoMField.h>
 #include <Inventor/fields/SoSFBool.h>
 #include <Inventor/fields/SoSFEnum.h>
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/fields/SoSFInt32.h>
+#include <Inventor/fields/SoSFNode.h>
+#include <Inventor/fields/SoSFPath.h>
 #include <Inventor/fields/SoSFString.h>
 #include <Inventor/fields/SoSFTime.h>
 #include <Inventor/fields/SoSFTrigger.h>
@@ -151,6 +154,10 @@ SoField::initClasses()
   SoMFFloat::initClass();
   SoMFInt32::initClass();
   SoMFString::initClass();
+
+  SoSFNode::initClass();
+  SoMFNode::initClass();
+  SoSFPath::initClass();
 
   SoFieldConversion::initClass();
 }

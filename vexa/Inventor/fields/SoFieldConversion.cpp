@@ -3,11 +3,13 @@
 #include <Inventor/fields/SoMFEnum.h>
 #include <Inventor/fields/SoMFFloat.h>
 #include <Inventor/fields/SoMFInt32.h>
+#include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoMFString.h>
 #include <Inventor/fields/SoSFBool.h>
 #include <Inventor/fields/SoSFEnum.h>
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/fields/SoSFInt32.h>
+#include <Inventor/fields/SoSFNode.h>
 #include <Inventor/fields/SoSFString.h>
 #include <Inventor/fields/SoSFTrigger.h>
 #include <vx/atexit.h>
@@ -226,6 +228,21 @@ isStringType(const SoType type)
   return type == SoSFString::getClassTypeId() || type == SoMFString::getClassTypeId();
 }
 
+// Nodes convert as pointers: going through text would copy the graphs.
+void
+convertSingleNodeToList(const SoField * from, SoField * to)
+{
+  static_cast<SoMFNode *>(to)->setValue(static_cast<const SoSFNode *>(from)->getValue());
+}
+
+// An empty list leaves the single field as it is, as for every list.
+void
+convertNodeListToSingle(const SoField * from, SoField * to)
+{
+  const SoMFNode * list = static_cast<const SoMFNode *>(from);
+  if (list->getNum() > 0) static_cast<SoSFNode *>(to)->setValue((*list)[0]);
+}
+
 } // namespace
 
 void
@@ -247,6 +264,8 @@ SoFieldConversion::initClass()
   addNumericType(SoMFEnum::getClassTypeId(), &getMultiple<SoMFEnum>, &setMultipleInteger<SoMFEnum, int>);
 
   // Converters for exact pairs go here: addConverter(from, to, function).
+  addConverter(SoSFNode::getClassTypeId(), SoMFNode::getClassTypeId(), &convertSingleNodeToList);
+  addConverter(SoMFNode::getClassTypeId(), SoSFNode::getClassTypeId(), &convertNodeListToSingle);
 }
 
 void

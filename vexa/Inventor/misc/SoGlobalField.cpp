@@ -1,5 +1,6 @@
 #include <Inventor/misc/SoGlobalField.h>
 
+#include <Inventor/SoInput.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoField.h>
 #include <vx/atexit.h>
@@ -10,13 +11,12 @@ SoType SoGlobalField::classTypeId;
 
 namespace {
 
-// In order of creation, each referenced by the list. Never destroyed, like
-// the other process-wide registries: objects may outlive SoDB::finish().
+// The global containers, in order of creation; each holds a reference.
 std::vector<SoGlobalField *> &
-globalFields()
+globals()
 {
-  static std::vector<SoGlobalField *> * fields = new std::vector<SoGlobalField *>;
-  return *fields;
+  static std::vector<SoGlobalField *> * list = new std::vector<SoGlobalField *>;
+  return *list;
 }
 
 } // namespace
@@ -25,17 +25,18 @@ void
 SoGlobalField::initClass()
 {
   if (!classTypeId.isBad()) return;
-  classTypeId = SoType::createType(SoFieldContainer::getClassTypeId(), "GlobalField");
-  vx_vexa_atexit_static_internal(&SoGlobalField::destroyAll);
+  SoFieldContainer::initClass();
+  classTypeId = SoType::createType(SoFieldContainer::getClassTypeId(), "GlobalField", &SoGlobalField::createInstance);
+  vx_vexa_atexit_static_internal(&SoGlobalField::cleanClass);
 }
 
 void
-SoGlobalField::destroyAll()
+SoGlobalField::cleanClass()
 {
-  // Taken out first: a sensor told of a dying field may look for others.
-  std::vector<SoGlobalField *> dying;
-  dying.swap(globalFields());
-  for (auto it = dying.rbegin(); it != dying.rend(); ++it) (*it)->unref();
+  std::vector<SoGlobalField *> released;
+  released.swap(globals());
+  for (auto it = released.rbegin(); it != released.rend(); ++it) (*it)->unref();
+  SoType::removeType(classTypeId.getName());
   classTypeId = SoType::badType();
 }
 
@@ -51,7 +52,15 @@ SoGlobalField::getTypeId() const
   return classTypeId;
 }
 
-SoGlobalField::SoGlobalField(const SbName & name, SoField * f) : field(f)
+void *
+SoGlobalField::createInstance()
+{
+  return new SoGlobalField;
+}
+
+SoGlobalField::SoGlobalField() : field(nullptr), standsFor(nullptr) {}
+
+SoGlobalField::SoGlobalField(const SbName & name, SoField * newField) : field(newField), standsFor(nullptr)
 {
   field->setContainer(this);
   fieldData.addField(this, name.getString(), field);
@@ -59,50 +68,84 @@ SoGlobalField::SoGlobalField(const SbName & name, SoField * f) : field(f)
 
 SoGlobalField::~SoGlobalField()
 {
+  if (standsFor) standsFor->unref();
   delete field;
-}
-
-const SoFieldData *
-SoGlobalField::getFieldData() const
-{
-  return &fieldData;
-}
-
-SbName
-SoGlobalField::getGlobalFieldName() const
-{
-  return fieldData.getFieldName(0);
 }
 
 SoGlobalField *
 SoGlobalField::find(const SbName & name)
 {
-  for (SoGlobalField * container : globalFields())
-    if (container->getGlobalFieldName() == name) return container;
+  for (SoGlobalField * global : globals())
+    if (global->getGlobalFieldName() == name) return global;
   return nullptr;
 }
 
 SoField *
 SoGlobalField::create(const SbName & name, SoType type)
 {
-  if (!name) {
-    SoDebugError::post("SoGlobalField::create", "a global field needs a name");
+  if (!name || !type.isDerivedFrom(SoField::getClassTypeId()) || !type.canCreateInstance()) {
+    SoDebugError::post("SoDB::createGlobalField", "cannot make a global field \"%s\" of type %s", name.getString(),
+                       type.getName().getString());
     return nullptr;
   }
-  if (!type.isDerivedFrom(SoField::getClassTypeId()) || !type.canCreateInstance()) {
-    SoDebugError::post("SoGlobalField::create", "\"%s\": %s is not a field type that can be created",
-                       name.getString(), type.isBad() ? "the bad type" : type.getName().getString());
+  SoGlobalField * existing = find(name);
+  if (existing) {
+    if (existing->field->getTypeId() == type) return existing->field;
+    SoDebugError::post("SoDB::createGlobalField", "the global field \"%s\" is a %s, not a %s", name.getString(),
+                       existing->field->getTypeId().getName().getString(), type.getName().getString());
     return nullptr;
   }
-  if (SoGlobalField * existing = find(name)) {
-    const SoType existingType = existing->field->getTypeId();
-    if (existingType == type) return existing->field;
-    SoDebugError::post("SoGlobalField::create", "\"%s\" exists already as %s, not %s", name.getString(),
-                       existingType.getName().getString(), type.getName().getString());
-    return nullptr;
+  SoGlobalField * global = new SoGlobalField(name, static_cast<SoField *>(type.createInstance()));
+  global->ref();
+  globals().push_back(global);
+  return global->field;
+}
+
+SoField *
+SoGlobalField::getGlobalField() const
+{
+  return holder()->field;
+}
+
+SbName
+SoGlobalField::getGlobalFieldName() const
+{
+  const SoGlobalField * h = holder();
+  return h->fieldData.getFieldName(0);
+}
+
+const SoFieldData *
+SoGlobalField::getFieldData() const
+{
+  return &holder()->fieldData;
+}
+
+SoField *
+SoGlobalField::getField(const SbName & name) const
+{
+  const SoGlobalField * h = holder();
+  return h->field && name == h->getGlobalFieldName() ? h->field : nullptr;
+}
+
+SbBool
+SoGlobalField::readInstance(SoInput * in, unsigned short)
+{
+  SbString where;
+  SbName keyword, typeName, name;
+  char c;
+  if (!in->read(keyword, TRUE) || keyword != "fields" || !in->read(c) || c != '[' || !in->read(typeName, TRUE) ||
+      !in->read(name, TRUE) || !in->read(c) || c != ']') {
+    in->getLocationString(where);
+    SoDebugError::post("SoGlobalField::readInstance", "expected \"fields [ Type name ]\" in a GlobalField %s",
+                       where.getString());
+    return FALSE;
   }
-  SoGlobalField * container = new SoGlobalField(name, static_cast<SoField *>(type.createInstance()));
-  container->ref();
-  globalFields().push_back(container);
-  return container->field;
+  if (!create(name, SoType::fromName(typeName))) return FALSE;
+  SoGlobalField * global = find(name);
+  global->ref();
+  if (standsFor) standsFor->unref();
+  standsFor = global;
+  // The value, when given, is the global field's new value.
+  SbBool notBuiltIn;
+  return global->fieldData.read(in, global, TRUE, notBuiltIn);
 }

@@ -4,9 +4,9 @@
 #include <Inventor/fields/SoFieldContainer.h>
 #include <Inventor/fields/SoFieldData.h>
 
-// A field that belongs to no node, found by name from anywhere ("realTime").
-// Each lives in a container of its own that holds just that field; all of
-// them are destroyed at SoDB::finish().
+// The container of one global field (SoDB::createGlobalField). In files a global field appears as the source of connections:
+// "GlobalField { fields [ SFTime realTime ] realTime 12.5 }". Reading that
+// finds or creates the global field, and the object read stands for it.
 class VEXA_DLL_API SoGlobalField : public SoFieldContainer {
   typedef SoFieldContainer inherited;
 
@@ -15,28 +15,37 @@ public:
   static SoType getClassTypeId();
   SoType getTypeId() const override;
 
-  // The global field of that name, created with its type's default value
-  // when there is none. NULL with an error when type is no concrete field
-  // type or a global field of that name has another type.
-  static SoField * create(const SbName & name, SoType type);
   // NULL when no global field has the name.
   static SoGlobalField * find(const SbName & name);
+  // The global field of that name, made when there is none; NULL when the
+  // name is taken by a field of another type or type is no field type.
+  static SoField * create(const SbName & name, SoType type);
 
-  SoField * getGlobalField() const { return field; }
+  SoField * getGlobalField() const;
   SbName getGlobalFieldName() const;
+
   const SoFieldData * getFieldData() const override;
+  SoField * getField(const SbName & name) const override;
+  SbBool readInstance(SoInput * in, unsigned short flags) override;
 
 protected:
   ~SoGlobalField() override;
 
 private:
+  SoGlobalField();
   SoGlobalField(const SbName & name, SoField * field);
 
-  static void destroyAll();
+  static void * createInstance();
+  static void cleanClass();
+  // The container that holds the field: itself, or for an object read from
+  // a file the global container it stands for.
+  const SoGlobalField * holder() const { return standsFor ? standsFor : this; }
 
   static SoType classTypeId;
+
   SoField * field;
   SoFieldData fieldData;
+  SoGlobalField * standsFor;
 };
 
 #endif

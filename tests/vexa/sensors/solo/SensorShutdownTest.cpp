@@ -2,7 +2,6 @@
 
 #include <Inventor/SoDB.h>
 #include <Inventor/fields/SoSFTime.h>
-#include <Inventor/misc/SoGlobalField.h>
 #include <Inventor/sensors/SoFieldSensor.h>
 #include <Inventor/sensors/SoOneShotSensor.h>
 #include <Inventor/sensors/SoSensorManager.h>
@@ -32,7 +31,7 @@ TEST(SensorShutdown, FinishStopsTheUpdaterEmptiesTheQueuesAndInitStartsOver)
   watcher.setDeleteCallback(&countCall, &deaths);
   oneShot.schedule();
   timer.schedule();
-  watcher.attach(SoGlobalField::find("realTime")->getGlobalField());
+  watcher.attach(SoDB::getGlobalField("realTime"));
   SoDB::setRealTimeInterval(SbTime(0.5));
 
   SoDB::finish();
@@ -40,15 +39,15 @@ TEST(SensorShutdown, FinishStopsTheUpdaterEmptiesTheQueuesAndInitStartsOver)
   EXPECT_FALSE(manager->isTimerSensorPending(due));
   EXPECT_FALSE(oneShot.isScheduled());
   EXPECT_FALSE(timer.isScheduled());
-  EXPECT_EQ(SoGlobalField::find("realTime"), nullptr);
+  EXPECT_EQ(SoDB::getGlobalField("realTime"), nullptr);
   EXPECT_EQ(deaths, 1);
   EXPECT_EQ(watcher.getAttachedField(), nullptr);
   EXPECT_EQ(runs, 0);
 
   TestClock clock(2000.0);
   SoDB::init();
-  ASSERT_NE(SoGlobalField::find("realTime"), nullptr);
-  SoSFTime * realTime = static_cast<SoSFTime *>(SoGlobalField::find("realTime")->getGlobalField());
+  SoSFTime * realTime = static_cast<SoSFTime *>(SoDB::getGlobalField("realTime"));
+  ASSERT_NE(realTime, nullptr);
   EXPECT_EQ(realTime->getValue(), SbTime(2000.0));
   EXPECT_EQ(SoDB::getRealTimeInterval(), SbTime(1.0 / 12.0));
   ASSERT_TRUE(manager->isTimerSensorPending(due));
