@@ -6,6 +6,7 @@
 
 #include "support/DebugErrorCapture.h"
 #include "support/TestContainer.h"
+#include "support/TestNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -362,6 +363,31 @@ TEST_F(FieldSensors, AStandaloneFieldDyingTellsItsSensor)
   EXPECT_EQ(dying.calls, 1);
   EXPECT_EQ(sensor.getAttachedField(), nullptr);
   EXPECT_FALSE(sensor.isScheduled());
+}
+
+TEST_F(FieldSensors, ANodeFieldHearsChangesInsideTheNodeItHolds)
+{
+  initTestNodes();
+  SampleNode * owner = new SampleNode;
+  owner->ref();
+  SampleNode * held = new SampleNode;
+  SampleNode * deeper = new SampleNode;
+  owner->node.setValue(held);
+  held->node.setValue(deeper);
+  SoFieldSensor onNodeField;
+  Runs nodeFieldRuns;
+  nodeFieldRuns.watch(onNodeField, holder);
+  onNodeField.attach(&owner->node);
+  held->f.setValue(1.0f);
+  drain();
+  EXPECT_EQ(nodeFieldRuns.count, 1);
+  deeper->touch();
+  drain();
+  EXPECT_EQ(nodeFieldRuns.count, 2);
+  owner->f.setValue(1.0f);
+  drain();
+  EXPECT_EQ(nodeFieldRuns.count, 2);
+  owner->unref();
 }
 
 } // namespace field_sensor_test

@@ -1,6 +1,20 @@
 #include <Inventor/sensors/SoDataSensor.h>
 
+#include <Inventor/SoPath.h>
+#include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoNotList.h>
+#include <Inventor/nodes/SoNode.h>
+
+namespace {
+
+SbBool
+isChildOf(const SoNode * child, const SoNode * parent)
+{
+  const SoChildList * children = parent->getChildren();
+  return children && children->find(child) >= 0;
+}
+
+} // namespace
 
 // Lives on the stack around a callback that may delete the sensor; the
 // sensor's destructor marks every watch still open on it.
@@ -95,7 +109,10 @@ SoDataSensor::notify(SoNotList * list)
   recordTrigger(list);
   const LifeWatch watch(this);
   schedule();
-  if (watch.isDead()) return;
+  if (watch.isDead()) {
+    if (outerPath) outerPath->unref();
+    return;
+  }
   clearTrigger();
   triggerNode = outerNode;
   triggerField = outerField;
@@ -106,7 +123,9 @@ void
 SoDataSensor::recordTrigger(const SoNotList * list)
 {
   triggerField = list->getLastField();
-  triggerNode = nullptr;
+  triggerNode = findStartingNode(list);
+  const SoNotRec * start = triggerPathFlag ? getTriggerPathStart(list) : nullptr;
+  triggerPath = start ? makeTriggerPath(start) : nullptr;
 }
 
 void
@@ -114,7 +133,51 @@ SoDataSensor::clearTrigger()
 {
   triggerNode = nullptr;
   triggerField = nullptr;
+  if (triggerPath) triggerPath->unref();
   triggerPath = nullptr;
+}
+
+SoNode *
+SoDataSensor::nodeOf(const SoNotRec * rec)
+{
+  SoBase * base = rec->getBase();
+  return base && base->isOfType(SoNode::getClassTypeId()) ? static_cast<SoNode *>(base) : nullptr;
+}
+
+// The node the change started in: the earliest node among the records.
+SoNode *
+SoDataSensor::findStartingNode(const SoNotList * list)
+{
+  SoNode * earliest = nullptr;
+  for (const SoNotRec * rec = list->getLastRec(); rec; rec = rec->getPrevious())
+    if (SoNode * node = nodeOf(rec)) earliest = node;
+  return earliest;
+}
+
+// Follows the records back from the watched node as long as each one is a
+// child of the node before it; referenced.
+SoPath *
+SoDataSensor::makeTriggerPath(const SoNotRec * start)
+{
+  SoNode * head = nodeOf(start);
+  if (!head) return nullptr;
+  SoPath * path = new SoPath(head);
+  path->ref();
+  SoNode * tail = head;
+  for (const SoNotRec * rec = start->getPrevious(); rec && rec->getType() == SoNotRec::PARENT;
+       rec = rec->getPrevious()) {
+    SoNode * child = nodeOf(rec);
+    if (!child || !isChildOf(child, tail)) break;
+    path->append(child);
+    tail = child;
+  }
+  return path;
+}
+
+const SoNotRec *
+SoDataSensor::getTriggerPathStart(const SoNotList *) const
+{
+  return nullptr;
 }
 
 void

@@ -7,6 +7,7 @@ class SoBase;
 class SoField;
 class SoNode;
 class SoNotList;
+class SoNotRec;
 class SoPath;
 
 typedef void SoSensorCBPtr(void * data, SoSensor * sensor);
@@ -46,12 +47,19 @@ protected:
   // Runs the delete callback; FALSE when the callback deleted the sensor,
   // which the caller must then no longer touch.
   SbBool survivesDeleteCallback();
+  // The node a record of a notification names; NULL for other objects.
+  static SoNode * nodeOf(const SoNotRec * rec);
+  // The record of the watched node in list, where a trigger path starts;
+  // NULL (the default) for sensors that watch no node.
+  virtual const SoNotRec * getTriggerPathStart(const SoNotList * list) const;
 
 private:
   class LifeWatch;
 
   void recordTrigger(const SoNotList * list);
   void clearTrigger();
+  static SoNode * findStartingNode(const SoNotList * list);
+  static SoPath * makeTriggerPath(const SoNotRec * start);
 
   SoSensorCB * deleteFunc;
   void * deleteData;

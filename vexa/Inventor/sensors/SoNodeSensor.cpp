@@ -1,20 +1,8 @@
 #include <Inventor/sensors/SoNodeSensor.h>
 
 #include <Inventor/errors/SoDebugError.h>
-#include <Inventor/misc/SoBase.h>
-
-namespace {
-
-// A node is an SoBase through SoFieldContainer alone, the one base of each,
-// so both share the node's address; the sensor needs no more of a node than
-// its auditor list.
-SoBase *
-baseOf(SoNode * node)
-{
-  return reinterpret_cast<SoBase *>(node);
-}
-
-} // namespace
+#include <Inventor/misc/SoNotList.h>
+#include <Inventor/nodes/SoNode.h>
 
 SoNodeSensor::SoNodeSensor() : node(nullptr) {}
 
@@ -34,14 +22,14 @@ SoNodeSensor::attach(SoNode * n)
   }
   detach();
   node = n;
-  baseOf(node)->addAuditor(static_cast<SoDataSensor *>(this), SoNotRec::SENSOR);
+  node->addAuditor(static_cast<SoDataSensor *>(this), SoNotRec::SENSOR);
 }
 
 void
 SoNodeSensor::detach()
 {
   if (node) {
-    baseOf(node)->removeAuditor(static_cast<SoDataSensor *>(this), SoNotRec::SENSOR);
+    node->removeAuditor(static_cast<SoDataSensor *>(this), SoNotRec::SENSOR);
     node = nullptr;
   }
   unschedule();
@@ -52,4 +40,11 @@ SoNodeSensor::dyingReference()
 {
   SoNode * const dying = node;
   if (survivesDeleteCallback() && node == dying) detach();
+}
+
+const SoNotRec *
+SoNodeSensor::getTriggerPathStart(const SoNotList * list) const
+{
+  // The watched node appended its record last, just before telling the sensor.
+  return list->getLastRec();
 }

@@ -21,6 +21,7 @@ public:
 
 protected:
   void dyingReference() override;
+  const SoNotRec * getTriggerPathStart(const SoNotList * list) const override;
 
 private:
   SoNode * node;
