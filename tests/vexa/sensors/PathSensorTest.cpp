@@ -127,6 +127,15 @@ TEST_F(PathSensors, RunsForWhatATraversalOfThePathSees)
     drain();
     EXPECT_EQ(runs, c.runs ? 1 : 0);
   }
+  // Above the head and beside it, outside what the path reaches.
+  SoGroup * above = new SoGroup;
+  above->ref();
+  above->addChild(root);
+  SampleNode * beside = add(above, new SampleNode);
+  above->touch();
+  beside->f.setValue(1.0f);
+  EXPECT_FALSE(sensor.isScheduled());
+  above->unref();
 }
 
 TEST_F(PathSensors, RunsForChangesOfTheNodesOnThePathAndOfThePathItself)
