@@ -31,8 +31,9 @@ public:
   // field the last field the change passed before it reached the sensor.
   SoNode * getTriggerNode() const;
   SoField * getTriggerField() const;
-  // With the trigger path flag set: the path from the watched node down to
-  // the trigger node, when the change came up through children; else NULL.
+  // With the trigger path flag set: the path from the watched node (for a
+  // path sensor the head) down the children the change came up through;
+  // NULL for field sensors and edits of a watched path.
   SoPath * getTriggerPath() const;
   void setTriggerPathFlag(SbBool flag);
   SbBool getTriggerPathFlag() const;
