@@ -1,7 +1,6 @@
 #include <Inventor/fields/SoMFName.h>
 
-#include <Inventor/SoInput.h>
-#include <Inventor/SoOutput.h>
+#include <Inventor/fields/SoSFName.h>
 #include <Inventor/fields/SoTupleValues.h>
 
 SO_MFIELD_SOURCE(SoMFName, SbName, const SbName &)
@@ -21,11 +20,11 @@ SoMFName::setValues(const int start, const int num, const char * names[])
 SbBool
 SoMFName::read1Value(SoInput * in, int index)
 {
-  return in->read(values[index]);
+  return SoSFName::readName(in, values[index]);
 }
 
 void
 SoMFName::write1Value(SoOutput * out, int index) const
 {
-  out->write(values[index]);
+  SoSFName::writeName(out, values[index]);
 }

@@ -14,11 +14,33 @@ SoSFName::initClass()
 SbBool
 SoSFName::readValue(SoInput * in)
 {
-  return in->read(value);
+  return readName(in, value);
 }
 
 void
 SoSFName::writeValue(SoOutput * out) const
 {
-  out->write(value);
+  writeName(out, value);
+}
+
+SbBool
+SoSFName::readName(SoInput * in, SbName & name)
+{
+  // Read as a string, a bare word ends at the commas and brackets of lists.
+  SbString text;
+  if (!in->read(text)) return FALSE;
+  name = SbName(text);
+  return TRUE;
+}
+
+void
+SoSFName::writeName(SoOutput * out, const SbName & name)
+{
+  const char * text = name.getString();
+  SbBool identifier = SbName::isIdentStartChar(text[0]);
+  for (const char * c = text; identifier && *c; ++c) identifier = SbName::isIdentChar(*c);
+  if (identifier)
+    out->write(text);
+  else
+    out->write(SbString(text));
 }

@@ -10,6 +10,11 @@ class VEXA_DLL_API SoSFName : public SoSField {
 
 public:
   void setValue(const char * name) { setValue(SbName(name)); }
+
+  // The text form shared with the list of names: an identifier as it is,
+  // any other name quoted.
+  static SbBool readName(SoInput * in, SbName & name);
+  static void writeName(SoOutput * out, const SbName & name);
 };
 
 #endif
