@@ -161,15 +161,17 @@ SoSFImage::readValue(SoInput * in)
     uint32_t pixel;
     if (!in->readHex(pixel)) {
       in->getLocationString(where);
-      SoDebugError::post("SoSFImage::readValue", "a %d x %d image has %lld pixels, but only %lld were found %s",
-                         width, height, static_cast<long long>(numPixels), static_cast<long long>(i),
+      SoDebugError::post("SoSFImage::readValue",
+                         "pixel %lld of %lld of a %d x %d image is missing or not a hexadecimal number %s",
+                         static_cast<long long>(i + 1), static_cast<long long>(numPixels), width, height,
                          where.getString());
       return FALSE;
     }
     if (nc < 4 && (pixel >> (8 * nc)) != 0) {
       in->getLocationString(where);
-      SoDebugError::post("SoSFImage::readValue", "pixel %lld, 0x%x, has more than %d components %s",
-                         static_cast<long long>(i), pixel, nc, where.getString());
+      SoDebugError::post("SoSFImage::readValue", "pixel %lld of %lld (0x%x) does not fit %d-component pixels %s",
+                         static_cast<long long>(i + 1), static_cast<long long>(numPixels), pixel, nc,
+                         where.getString());
       return FALSE;
     }
     unsigned char components[4];
