@@ -19,10 +19,7 @@ public:
   void set1Value(const int index, const float rgb[3]) { set1Value(index, SbColor(rgb)); }
   void setHSVValue(float h, float s, float v) { setValue(SbColor().setHSVValue(h, s, v)); }
   void setHSVValue(const float hsv[3]) { setValue(SbColor().setHSVValue(hsv)); }
-  void set1HSVValue(const int index, float h, float s, float v)
-  {
-    set1Value(index, SbColor().setHSVValue(h, s, v));
-  }
+  void set1HSVValue(const int index, float h, float s, float v) { set1Value(index, SbColor().setHSVValue(h, s, v)); }
   void set1HSVValue(const int index, const float hsv[3]) { set1Value(index, SbColor().setHSVValue(hsv)); }
   void setHSVValues(const int start, const int num, const float hsv[][3]);
 };

@@ -19,10 +19,7 @@ public:
     set1Value(index, SbRotation(q0, q1, q2, q3));
   }
   void set1Value(const int index, const float q[4]) { set1Value(index, SbRotation(q)); }
-  void set1Value(const int index, const SbVec3f & axis, float angle)
-  {
-    set1Value(index, SbRotation(axis, angle));
-  }
+  void set1Value(const int index, const SbVec3f & axis, float angle) { set1Value(index, SbRotation(axis, angle)); }
 };
 
 #endif
