@@ -1,11 +1,20 @@
 #include <Inventor/SoDB.h>
 
+#include <Inventor/SoInput.h>
+#include <Inventor/SoPath.h>
 #include <Inventor/SoType.h>
+#include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/engines/SoEngine.h>
+#include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldContainer.h>
 #include <Inventor/misc/SoBase.h>
+#include <Inventor/misc/SoGlobalField.h>
+#include <Inventor/nodes/SoNode.h>
+#include <Inventor/nodes/SoSeparator.h>
 #include <vx/atexit.h>
+
+#include <cstring>
 
 namespace {
 
@@ -31,6 +40,7 @@ SoDB::initClasses()
   SoFieldContainer::initClass();
   SoField::initClasses();
   SoEngine::initClasses();
+  initFileClasses();
 }
 
 void
@@ -59,4 +69,114 @@ const char *
 SoDB::getVersion()
 {
   return "Vexa " VEXA_VERSION;
+}
+
+// -- nodes and files -------------------------------------------------------
+
+void
+SoDB::initFileClasses()
+{
+  SoNode::initClasses();
+  SoPath::initClass();
+  SoGlobalField::initClass();
+  // SoDB::finish() clears the hooks with the field classes.
+  SoField::setConnectionIO(&SoBase::readConnection, &SoWriteAction::writeConnection);
+}
+
+namespace {
+
+// Reads one object of expectedType, or nothing at the end of the input.
+SbBool
+readObject(const char * source, SoInput * in, SoBase *& base, SoType expectedType)
+{
+  base = nullptr;
+  if (!in) {
+    SoDebugError::post(source, "the input is NULL");
+    return FALSE;
+  }
+  // An input without a valid header said so when it was opened.
+  if (!in->isValidFile()) return FALSE;
+  return SoBase::read(in, base, expectedType);
+}
+
+void
+dropMessage(const SoError *, void *)
+{
+}
+
+} // namespace
+
+SbBool
+SoDB::read(SoInput * in, SoNode *& rootNode)
+{
+  SoBase * base;
+  const SbBool ok = readObject("SoDB::read", in, base, SoNode::getClassTypeId());
+  rootNode = static_cast<SoNode *>(base);
+  return ok;
+}
+
+SbBool
+SoDB::read(SoInput * in, SoPath *& path)
+{
+  SoBase * base;
+  const SbBool ok = readObject("SoDB::read", in, base, SoPath::getClassTypeId());
+  path = static_cast<SoPath *>(base);
+  return ok;
+}
+
+SbBool
+SoDB::read(SoInput * in, SoBase *& base)
+{
+  return readObject("SoDB::read", in, base, SoBase::getClassTypeId());
+}
+
+SoSeparator *
+SoDB::readAll(SoInput * in)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  // Each top-level node is read whole or not at all, and ends its input.
+  for (;;) {
+    SoBase * base;
+    if (!readObject("SoDB::readAll", in, base, SoNode::getClassTypeId())) {
+      root->unref();
+      return nullptr;
+    }
+    if (!base) break;
+    root->addChild(static_cast<SoNode *>(base));
+  }
+  root->unrefNoDelete();
+  return root;
+}
+
+SbBool
+SoDB::isValidHeader(const char * testString)
+{
+  if (!testString || (std::strncmp(testString, "#Inventor", 9) != 0 && std::strncmp(testString, "#VRML", 5) != 0))
+    return FALSE;
+  // The input judges the header; a bad one is an answer here, not an error.
+  SoErrorCB * previous = SoDebugError::getHandlerCallback();
+  void * previousData = SoDebugError::getHandlerData();
+  SoDebugError::setHandlerCallback(&dropMessage, nullptr);
+  SbBool valid;
+  {
+    SoInput in;
+    in.setBuffer(testString, std::strlen(testString));
+    valid = in.isValidFile();
+  }
+  SoDebugError::setHandlerCallback(previous, previousData);
+  return valid;
+}
+
+SoField *
+SoDB::getGlobalField(const SbName & name)
+{
+  const SoGlobalField * global = SoGlobalField::find(name);
+  return global ? global->getGlobalField() : nullptr;
+}
+
+SoField *
+SoDB::createGlobalField(const SbName & name, SoType type)
+{
+  return SoGlobalField::create(name, type);
 }

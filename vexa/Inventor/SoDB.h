@@ -2,6 +2,15 @@
 #define VEXA_SODB_H
 
 #include <Inventor/SbBasic.h>
+#include <Inventor/SoType.h>
+
+class SbName;
+class SoBase;
+class SoField;
+class SoInput;
+class SoNode;
+class SoPath;
+class SoSeparator;
 
 // The entry point of Vexa: registers every class at init() and takes
 // everything down again at finish().
@@ -16,8 +25,29 @@ public:
   static SbBool isInitialized();
   static const char * getVersion();
 
+  // Reads the next object of the input. FALSE on error (one message, with
+  // the file and line); TRUE with NULL when nothing is left. The object
+  // read is unreferenced.
+  static SbBool read(SoInput * in, SoNode *& rootNode);
+  static SbBool read(SoInput * in, SoPath *& path);
+  static SbBool read(SoInput * in, SoBase *& base);
+  // A new, unreferenced separator holding every top-level node of the
+  // input; NULL on error.
+  static SoSeparator * readAll(SoInput * in);
+  // TRUE when the text begins with the header of a file Vexa reads
+  // (Inventor 1.0 to 2.1 ASCII, VRML 1.0, VRML97).
+  static SbBool isValidHeader(const char * testString);
+
+  // NULL when there is no global field of that name.
+  static SoField * getGlobalField(const SbName & name);
+  // The global field of that name and type, made at the first call; NULL
+  // when the name belongs to a field of another type.
+  static SoField * createGlobalField(const SbName & name, SoType type);
+
 private:
   static void initClasses();
+  // The node core and the file reader and writer.
+  static void initFileClasses();
   static void cleanUp();
 };
 

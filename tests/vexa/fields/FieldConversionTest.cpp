@@ -1,6 +1,9 @@
+#include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoMFVec3f.h>
 #include <Inventor/fields/SoSFColor.h>
+#include <Inventor/fields/SoSFNode.h>
 #include <Inventor/fields/SoSFVec3d.h>
+#include <Inventor/nodes/SoGroup.h>
 
 #include "support/DebugErrorCapture.h"
 
@@ -136,6 +139,40 @@ TEST(FieldKindConversionEdges, DoubleVectorsFollowTheirMasterExactly)
   EXPECT_EQ(slave.getValue(), master.getValue());
   ASSERT_EQ(narrow.getNum(), 1);
   EXPECT_EQ(narrow[0], SbVec3f(6000000.0f, -6000000.0f, 0.1f));
+}
+
+// Nodes pass as the same objects, referenced by every field holding them.
+TEST(FieldKindConversionEdges, NodesPassAsThemselves)
+{
+  SoGroup * first = new SoGroup;
+  SoGroup * second = new SoGroup;
+  first->ref();
+  second->ref();
+  {
+    SoSFNode single;
+    SoMFNode list;
+    SoSFNode fromList;
+    ASSERT_TRUE(list.connectFrom(&single));
+    ASSERT_TRUE(fromList.connectFrom(&list));
+    single.setValue(first);
+    ASSERT_EQ(list.getNum(), 1);
+    EXPECT_EQ(list[0], first);
+    EXPECT_EQ(fromList.getValue(), first);
+    EXPECT_EQ(first->getRefCount(), 4);
+    single.setValue(second);
+    EXPECT_EQ(fromList.getValue(), second);
+    EXPECT_EQ(first->getRefCount(), 1);
+    single.setValue(nullptr);
+    ASSERT_EQ(list.getNum(), 1);
+    EXPECT_EQ(list[0], nullptr);
+    EXPECT_EQ(fromList.getValue(), nullptr);
+    fromList.disconnect();
+    list.disconnect();
+  }
+  EXPECT_EQ(first->getRefCount(), 1);
+  EXPECT_EQ(second->getRefCount(), 1);
+  second->unref();
+  first->unref();
 }
 
 TEST(FieldKindConversionEdges, KindsWithoutAConversionAreRefused)

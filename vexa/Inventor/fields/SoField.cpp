@@ -16,6 +16,7 @@
 #include <Inventor/fields/SoMFInt32.h>
 #include <Inventor/fields/SoMFMatrix.h>
 #include <Inventor/fields/SoMFName.h>
+#include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoMFPlane.h>
 #include <Inventor/fields/SoMFRotation.h>
 #include <Inventor/fields/SoMFShort.h>
@@ -37,6 +38,8 @@
 #include <Inventor/fields/SoSFInt32.h>
 #include <Inventor/fields/SoSFMatrix.h>
 #include <Inventor/fields/SoSFName.h>
+#include <Inventor/fields/SoSFNode.h>
+#include <Inventor/fields/SoSFPath.h>
 #include <Inventor/fields/SoSFPlane.h>
 #include <Inventor/fields/SoSFRotation.h>
 #include <Inventor/fields/SoSFShort.h>
@@ -211,6 +214,10 @@ SoField::initClasses()
   SoMFVec3d::initClass();
   SoMFVec3f::initClass();
   SoMFVec4f::initClass();
+
+  SoSFNode::initClass();
+  SoMFNode::initClass();
+  SoSFPath::initClass();
 
   SoFieldConversion::initClass();
 }

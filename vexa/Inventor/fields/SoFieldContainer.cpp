@@ -8,6 +8,8 @@
 #include <Inventor/fields/SoFieldData.h>
 #include <vx/atexit.h>
 
+#include <unordered_map>
+#include <vector>
 
 SoType SoFieldContainer::classTypeId;
 
@@ -185,4 +187,89 @@ SoFieldContainer::readInstance(SoInput * in, unsigned short)
   if (!data) return TRUE;
   SbBool notBuiltIn;
   return data->read(in, this, TRUE, notBuiltIn);
+}
+
+// -- copy dictionary -------------------------------------------------------
+
+namespace {
+
+struct CopyEntry {
+  SoFieldContainer * copy;
+  SbBool contentsCopied;
+};
+typedef std::unordered_map<const SoFieldContainer *, CopyEntry> CopyDict;
+
+std::vector<CopyDict> &
+copyDicts()
+{
+  static std::vector<CopyDict> * dicts = new std::vector<CopyDict>;
+  return *dicts;
+}
+
+} // namespace
+
+void
+SoFieldContainer::initCopyDict()
+{
+  copyDicts().emplace_back();
+}
+
+void
+SoFieldContainer::addCopy(const SoFieldContainer * orig, const SoFieldContainer * copy)
+{
+  if (copyDicts().empty()) {
+    SoDebugError::post("SoFieldContainer::addCopy", "no copy is running (initCopyDict was not called)");
+    return;
+  }
+  CopyDict & dict = copyDicts().back();
+  if (!orig || !copy || dict.count(orig)) return;
+  SoFieldContainer * held = const_cast<SoFieldContainer *>(copy);
+  held->ref();
+  dict[orig] = CopyEntry{held, FALSE};
+}
+
+SoFieldContainer *
+SoFieldContainer::checkCopy(const SoFieldContainer * orig)
+{
+  if (copyDicts().empty()) return nullptr;
+  const CopyDict & dict = copyDicts().back();
+  const auto found = dict.find(orig);
+  return found == dict.end() ? nullptr : found->second.copy;
+}
+
+SoFieldContainer *
+SoFieldContainer::findCopy(const SoFieldContainer * orig, const SbBool copyConnections)
+{
+  if (copyDicts().empty() || !orig) return nullptr;
+  if (!checkCopy(orig)) {
+    SoFieldContainer * fresh = static_cast<SoFieldContainer *>(orig->getTypeId().createInstance());
+    if (!fresh) {
+      SoDebugError::post("SoFieldContainer::findCopy", "cannot create an instance of %s",
+                         orig->getTypeId().getName().getString());
+      return nullptr;
+    }
+    addCopy(orig, fresh);
+  }
+  CopyEntry & entry = copyDicts().back()[orig];
+  if (!entry.contentsCopied) {
+    // Marked first: contents that lead back here take the copy as it is.
+    entry.contentsCopied = TRUE;
+    SoFieldContainer * copy = entry.copy;
+    copy->copyContents(orig, copyConnections);
+    return copy;
+  }
+  return entry.copy;
+}
+
+void
+SoFieldContainer::copyDone()
+{
+  if (copyDicts().empty()) {
+    SoDebugError::post("SoFieldContainer::copyDone", "no copy is running");
+    return;
+  }
+  CopyDict dict;
+  dict.swap(copyDicts().back());
+  copyDicts().pop_back();
+  for (auto & item : dict) item.second.copy->unref();
 }

@@ -50,6 +50,18 @@ public:
   virtual const SoFieldData * getFieldData() const;
   virtual void copyContents(const SoFieldContainer * from, SbBool copyConnections);
 
+  // The dictionary of a running copy (copies may nest): every original met
+  // with its copy, so that what is shared is copied once. The dictionary
+  // references the copies until copyDone().
+  static void initCopyDict();
+  static void addCopy(const SoFieldContainer * orig, const SoFieldContainer * copy);
+  // The copy of orig, or NULL (also when no copy runs).
+  static SoFieldContainer * checkCopy(const SoFieldContainer * orig);
+  // The copy of orig with its contents copied, made now when needed; NULL
+  // when no copy runs.
+  static SoFieldContainer * findCopy(const SoFieldContainer * orig, const SbBool copyConnections);
+  static void copyDone();
+
   SbBool readInstance(SoInput * in, unsigned short flags) override;
 
 protected:

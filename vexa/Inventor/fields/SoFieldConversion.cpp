@@ -7,6 +7,7 @@
 #include <Inventor/fields/SoMFFloat.h>
 #include <Inventor/fields/SoMFInt32.h>
 #include <Inventor/fields/SoMFName.h>
+#include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoMFShort.h>
 #include <Inventor/fields/SoMFString.h>
 #include <Inventor/fields/SoMFTime.h>
@@ -21,6 +22,7 @@
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/fields/SoSFInt32.h>
 #include <Inventor/fields/SoSFName.h>
+#include <Inventor/fields/SoSFNode.h>
 #include <Inventor/fields/SoSFShort.h>
 #include <Inventor/fields/SoSFString.h>
 #include <Inventor/fields/SoSFTime.h>
@@ -396,9 +398,11 @@ SoFieldConversion::initClass()
   addNumericType(SoMFTime::getClassTypeId(), &getMultipleTime, &setMultipleTime);
 
   // Types holding one kind of value, converted value by value: vectors in
-  // float and in double precision and colours; names and strings.
+  // float and in double precision and colours; names and strings; nodes,
+  // as pointers, since going through text would copy the graphs.
   addKind<SoSFVec3f, SoMFVec3f, SoSFVec3d, SoMFVec3d, SoSFColor, SoMFColor>();
   addKind<SoSFName, SoMFName, SoSFString, SoMFString>();
+  addKind<SoSFNode, SoMFNode>();
 
   // Converters for other exact pairs go here: addConverter(from, to, function).
 }

@@ -1,11 +1,19 @@
 #include <Inventor/misc/SoBase.h>
 
 #include <Inventor/SoBaseList.h>
+#include <Inventor/SoInput.h>
+#include <Inventor/engines/SoEngine.h>
+#include <Inventor/engines/SoEngineOutput.h>
 #include <Inventor/errors/SoDebugError.h>
+#include <Inventor/fields/SoField.h>
+#include <Inventor/fields/SoFieldContainer.h>
+#include <Inventor/misc/SoGlobalField.h>
 #include <Inventor/misc/SoNotList.h>
 #include <vx/atexit.h>
 
+#include <algorithm>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -257,4 +265,381 @@ void
 SoBase::removeAuditor(void * auditor, const SoNotRec::Type type)
 {
   auditors.remove(auditor, type);
+}
+
+// -- reading files ---------------------------------------------------------
+
+namespace {
+
+// Deep enough for any real scene, shallow enough that the recursion of
+// reading, writing, notifying and destroying stays far from the stack's end.
+const int maxReadDepth = 400;
+
+// Holds back the errors posted while one input is read. A failure is then
+// reported by its first error alone: what fails after it only follows from
+// it. Warnings pass at once.
+class ReadErrorGate {
+public:
+  ReadErrorGate() : previous(SoDebugError::getHandlerCallback()), previousData(SoDebugError::getHandlerData())
+  {
+    SoDebugError::setHandlerCallback(&ReadErrorGate::collect, this);
+  }
+  ReadErrorGate(const ReadErrorGate &) = delete;
+  ReadErrorGate & operator=(const ReadErrorGate &) = delete;
+
+  // Restores the handler and hands it what the outcome asks for.
+  void finish(SbBool ok, SoInput * in)
+  {
+    restore();
+    if (ok) {
+      for (const Held & error : errors) SoDebugError::post(error.source.c_str(), "%s", error.text.c_str());
+    } else if (!errors.empty()) {
+      SoDebugError::post(errors.front().source.c_str(), "%s", errors.front().text.c_str());
+    } else {
+      SbString where;
+      in->getLocationString(where);
+      SoDebugError::post("SoBase::read", "could not read %s", where.getString());
+    }
+  }
+
+private:
+  struct Held {
+    std::string source;
+    std::string text;
+  };
+
+  void restore() { SoDebugError::setHandlerCallback(previous, previousData); }
+
+  static void collect(const SoError * error, void * data)
+  {
+    ReadErrorGate * gate = static_cast<ReadErrorGate *>(data);
+    const SoDebugError * message = static_cast<const SoDebugError *>(error);
+    const char * source = message->getSource().getString();
+    const char * text = message->getMessage().getString();
+    switch (message->getSeverity()) {
+    case SoDebugError::ERROR:
+      gate->errors.push_back(Held{source, text});
+      return;
+    case SoDebugError::WARNING:
+      gate->restore();
+      SoDebugError::postWarning(source, "%s", text);
+      break;
+    case SoDebugError::INFO:
+      gate->restore();
+      SoDebugError::postInfo(source, "%s", text);
+      break;
+    }
+    SoDebugError::setHandlerCallback(&ReadErrorGate::collect, gate);
+  }
+
+  SoErrorCB * previous;
+  void * previousData;
+  std::vector<Held> errors;
+};
+
+// What the reading of one input keeps from its outermost read to its end:
+// every object made (referenced, so a failure anywhere frees them all), the
+// objects whose bodies are being read, and the error gate.
+struct ReadContext {
+  explicit ReadContext(SoInput * input) : in(input) {}
+
+  SoInput * in;
+  SoBaseList made;
+  std::vector<const SoBase *> open;
+  ReadErrorGate gate;
+};
+
+std::vector<ReadContext *> &
+readContexts()
+{
+  static std::vector<ReadContext *> * contexts = new std::vector<ReadContext *>;
+  return *contexts;
+}
+
+ReadContext *
+findReadContext(const SoInput * in)
+{
+  for (ReadContext * context : readContexts())
+    if (context->in == in) return context;
+  return nullptr;
+}
+
+void
+postReadError(SoInput * in, const char * format, const char * what, const char * more = "")
+{
+  SbString where;
+  in->getLocationString(where);
+  SbString text;
+  text.sprintf(format, what, more);
+  SoDebugError::post("SoBase::read", "%s %s", text.getString(), where.getString());
+}
+
+// TRUE when the next thing in the input is c, which is then consumed.
+SbBool
+readChar(SoInput * in, char wanted)
+{
+  char c;
+  if (!in->read(c)) return FALSE;
+  if (c == wanted) return TRUE;
+  in->putBack(c);
+  return FALSE;
+}
+
+// Characters that end a name after DEF or USE: list punctuation follows
+// names in node lists ("[ USE a, USE b ]").
+SbBool
+endsObjectName(char c)
+{
+  return c == ',' || c == '[' || c == ']';
+}
+
+// Reads the name after DEF or USE.
+SbBool
+readObjectName(SoInput * in, SbName & name)
+{
+  if (!in->read(name, FALSE)) return FALSE;
+  const char * text = name.getString();
+  const char * end = text;
+  while (*end && !endsObjectName(*end)) ++end;
+  if (*end) {
+    in->putBack(end);
+    name = SbName(SbString(text).getSubString(0, static_cast<int>(end - text) - 1));
+  }
+  return name.getLength() > 0;
+}
+
+SbBool
+isDefinableName(const SbName & name)
+{
+  const char * text = name.getString();
+  if (!SbName::isBaseNameStartChar(text[0])) return FALSE;
+  for (const char * c = text + 1; *c; ++c)
+    if (!SbName::isBaseNameChar(*c) || endsObjectName(*c)) return FALSE;
+  return TRUE;
+}
+
+// The object a DEF name of in stands for, while it lives: an input keeps
+// the names of objects that a failed or finished read may have freed since,
+// and a living object still carries the name it was defined with.
+SoBase *
+findLivingReference(SoInput * in, const SbName & name)
+{
+  SoBase * found = in->findReference(name);
+  if (!found) return nullptr;
+  SoBaseList named;
+  named.addReferences(FALSE);
+  SoBase::getNamedBases(name, named, SoBase::getClassTypeId());
+  for (int i = 0; i < named.getLength(); ++i)
+    if (named[i] == found) return found;
+  return nullptr;
+}
+
+// Type names in VRML97 files lack the "VRML" of the types that read them.
+SoType
+typeForName(SoInput * in, const SbName & name)
+{
+  if (in->isFileVRML2()) {
+    const SoType vrml = SoType::fromName(SbName((SbString("VRML") + name.getString()).getString()));
+    if (!vrml.isBad()) return vrml;
+  }
+  return SoType::fromName(name);
+}
+
+SbBool
+readUse(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allowOpen)
+{
+  SoInput * in = context.in;
+  SbName name;
+  if (!readObjectName(in, name)) {
+    postReadError(in, "expected a name after %s%s", "USE");
+    return FALSE;
+  }
+  SoBase * found = findLivingReference(in, name);
+  if (!found) {
+    postReadError(in, "unknown name \"%s\" after USE%s", name.getString());
+    return FALSE;
+  }
+  if (!found->isOfType(expectedType)) {
+    postReadError(in, "\"%s\" is not a %s", name.getString(), expectedType.getName().getString());
+    return FALSE;
+  }
+  // Only a connection may lead back into an object being read; anything
+  // else would make the object hold itself.
+  if (!allowOpen && std::find(context.open.begin(), context.open.end(), found) != context.open.end()) {
+    postReadError(in, "\"%s\" is used inside its own definition%s", name.getString());
+    return FALSE;
+  }
+  base = found;
+  return TRUE;
+}
+
+SbBool
+readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allowOpen)
+{
+  SoInput * in = context.in;
+  base = nullptr;
+  char c;
+  if (!in->read(c)) return TRUE;
+  in->putBack(c);
+  if (static_cast<int>(context.open.size()) >= maxReadDepth) {
+    SbString depth;
+    depth.sprintf("%d", maxReadDepth);
+    postReadError(in, "objects nested more than %s deep%s", depth.getString());
+    return FALSE;
+  }
+  SbName word;
+  if (!SbName::isIdentStartChar(c) || !in->read(word, TRUE)) {
+    const char found[2] = {c, '\0'};
+    postReadError(in, "expected a %s, found \"%s\"", expectedType.getName().getString(), found);
+    return FALSE;
+  }
+  if (word == "USE") return readUse(context, base, expectedType, allowOpen);
+
+  SbName defName;
+  if (word == "DEF") {
+    if (!readObjectName(in, defName) || !isDefinableName(defName)) {
+      postReadError(in, "bad name \"%s\" after DEF%s", defName.getString());
+      return FALSE;
+    }
+    if (!in->read(c) || !SbName::isIdentStartChar(c)) {
+      postReadError(in, "expected a type name after DEF %s%s", defName.getString());
+      return FALSE;
+    }
+    in->putBack(c);
+    in->read(word, TRUE);
+  }
+
+  const SoType type = typeForName(in, word);
+  if (type.isBad() || !type.isDerivedFrom(SoBase::getClassTypeId())) {
+    postReadError(in, "unknown type \"%s\"%s", word.getString());
+    return FALSE;
+  }
+  if (!type.isDerivedFrom(expectedType)) {
+    postReadError(in, "a %s where a %s belongs", word.getString(), expectedType.getName().getString());
+    return FALSE;
+  }
+  if (!type.canCreateInstance()) {
+    postReadError(in, "type \"%s\" is abstract%s", word.getString());
+    return FALSE;
+  }
+  if (!readChar(in, '{')) {
+    postReadError(in, "expected '{' after %s%s", word.getString());
+    return FALSE;
+  }
+  SoBase * instance = static_cast<SoBase *>(type.createInstance());
+  if (!instance) {
+    postReadError(in, "cannot create an instance of %s%s", word.getString());
+    return FALSE;
+  }
+  context.made.append(instance);
+  if (defName.getLength() > 0) {
+    instance->setName(defName);
+    in->addReference(defName, instance);
+  }
+  context.open.push_back(instance);
+  const SbBool bodyRead = instance->readInstance(in, 0);
+  context.open.pop_back();
+  if (!bodyRead) return FALSE;
+  if (!readChar(in, '}')) {
+    if (in->read(c)) {
+      const char found[2] = {c, '\0'};
+      postReadError(in, "expected '}' to close a %s, found \"%s\"", word.getString(), found);
+    } else {
+      postReadError(in, "premature end of input in a %s%s", word.getString());
+    }
+    return FALSE;
+  }
+  base = instance;
+  return TRUE;
+}
+
+// The outermost read of an input owns the context; reads nested in it (of
+// children, node fields, connections) share it.
+SbBool
+readWithContext(SoInput * in, SoBase *& base, SoType expectedType, SbBool allowOpen)
+{
+  base = nullptr;
+  if (!in) {
+    SoDebugError::post("SoBase::read", "the input is NULL");
+    return FALSE;
+  }
+  ReadContext * running = findReadContext(in);
+  if (running) return readObject(*running, base, expectedType, allowOpen);
+
+  ReadContext context(in);
+  readContexts().push_back(&context);
+  SbBool ok = readObject(context, base, expectedType, allowOpen);
+  readContexts().erase(std::find(readContexts().begin(), readContexts().end(), &context));
+  // Keeps the result alive while the context lets go of what it made.
+  if (ok && base) base->ref();
+  context.made.truncate(0);
+  if (ok && base) base->unrefNoDelete();
+  if (!ok) base = nullptr;
+  context.gate.finish(ok, in);
+  return ok;
+}
+
+} // namespace
+
+SbBool
+SoBase::read(SoInput * in, SoBase *& base, SoType expectedType)
+{
+  return readWithContext(in, base, expectedType, FALSE);
+}
+
+SbBool
+SoBase::readOrNull(SoInput * in, SoBase *& base, SoType expectedType)
+{
+  base = nullptr;
+  if (!in) {
+    SoDebugError::post("SoBase::readOrNull", "the input is NULL");
+    return FALSE;
+  }
+  SbName word;
+  char c;
+  if (in->read(c)) {
+    in->putBack(c);
+    if (c == 'N' && in->read(word, TRUE)) {
+      if (word == "NULL") return TRUE;
+      in->putBack(word.getString());
+    }
+  }
+  if (!read(in, base, expectedType)) return FALSE;
+  if (base) return TRUE;
+  SbString where;
+  in->getLocationString(where);
+  SoDebugError::post("SoBase::readOrNull", "premature end of input where a %s belongs %s",
+                     expectedType.getName().getString(), where.getString());
+  return FALSE;
+}
+
+SbBool
+SoBase::readConnection(SoField * field, SoInput * in)
+{
+  SoBase * source = nullptr;
+  if (!readWithContext(in, source, SoFieldContainer::getClassTypeId(), TRUE)) return FALSE;
+  SbString where;
+  SbName name;
+  if (!source || !readChar(in, '.') || !in->read(name, TRUE)) {
+    in->getLocationString(where);
+    SoDebugError::post("SoBase::readConnection", "expected \"object . field\" after '=' %s", where.getString());
+    return FALSE;
+  }
+  SoFieldContainer * container = static_cast<SoFieldContainer *>(source);
+  if (container->isOfType(SoEngine::getClassTypeId())) {
+    SoEngineOutput * output = static_cast<SoEngine *>(container)->getOutput(name);
+    if (output) return field->connectFrom(output);
+  }
+  SoField * master = container->getField(name);
+  if (master) return field->connectFrom(master);
+  in->getLocationString(where);
+  SoDebugError::post("SoBase::readConnection", "a %s has no field or output \"%s\" %s",
+                     container->getTypeId().getName().getString(), name.getString(), where.getString());
+  return FALSE;
+}
+
+int
+SoBase::getMaxReadDepth()
+{
+  return maxReadDepth;
 }

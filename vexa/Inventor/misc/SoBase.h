@@ -7,6 +7,7 @@
 #include <Inventor/misc/SoNotRec.h>
 
 class SoBaseList;
+class SoField;
 class SoInput;
 class SoNotList;
 
@@ -51,6 +52,20 @@ public:
 
   // Reads the body of the object from in (the file reader calls it).
   virtual SbBool readInstance(SoInput * in, unsigned short flags) = 0;
+
+  // The file reader. Reads "[DEF name] Type { body }" or "USE name" into
+  // base, which has to be of expectedType; TRUE with NULL when the input
+  // holds nothing more. A new object comes back unreferenced; on
+  // FALSE nothing is kept. The outermost read on an input posts at most one
+  // error for a failure, naming the file and line.
+  static SbBool read(SoInput * in, SoBase *& base, SoType expectedType);
+  // As read(), where "NULL" stands for no object; FALSE at the end of input.
+  static SbBool readOrNull(SoInput * in, SoBase *& base, SoType expectedType);
+  // Reads the source of a field connection after its '=': "USE name .
+  // field", "Type { ... } . output" and the like. SoDB::init installs it.
+  static SbBool readConnection(SoField * field, SoInput * in);
+  // The deepest nesting of objects the reader accepts.
+  static int getMaxReadDepth();
 
 protected:
   SoBase();

@@ -1,0 +1,71 @@
+#include <Inventor/fields/SoSFPath.h>
+
+#include <Inventor/SoInput.h>
+#include <Inventor/SoOutput.h>
+#include <Inventor/SoPath.h>
+#include <Inventor/actions/SoWriteAction.h>
+
+SO_SFIELD_REQUIRED_SOURCE(SoSFPath)
+
+void
+SoSFPath::initClass()
+{
+  SO_SFIELD_INTERNAL_INIT_CLASS(SoSFPath, SoSField);
+}
+
+SoSFPath::SoSFPath() : value(nullptr) {}
+
+SoSFPath::~SoSFPath()
+{
+  destroyConnections();
+  if (value) {
+    value->removeAuditor(this, SoNotRec::FIELD);
+    value->unref();
+  }
+}
+
+void
+SoSFPath::setValue(SoPath * newValue)
+{
+  SoFieldContainer * container = getContainer();
+  if (container && !container->validateNewFieldValue(this, &newValue)) return;
+  if (newValue) {
+    newValue->ref();
+    newValue->addAuditor(this, SoNotRec::FIELD);
+  }
+  SoPath * old = value;
+  value = newValue;
+  if (old) {
+    old->removeAuditor(this, SoNotRec::FIELD);
+    old->unref();
+  }
+  valueChanged();
+}
+
+int
+SoSFPath::operator==(const SoSFPath & field) const
+{
+  return getValue() == field.getValue();
+}
+
+SbBool
+SoSFPath::readValue(SoInput * in)
+{
+  SoBase * base;
+  if (!SoBase::readOrNull(in, base, SoPath::getClassTypeId())) return FALSE;
+  setValue(static_cast<SoPath *>(base));
+  return TRUE;
+}
+
+void
+SoSFPath::writeValue(SoOutput * out) const
+{
+  SoWriteAction::writeBaseInline(out, value);
+}
+
+void
+SoSFPath::countWriteRefs(SoOutput * out) const
+{
+  SoWriteAction::writeBaseInline(out, value);
+  inherited::countWriteRefs(out);
+}

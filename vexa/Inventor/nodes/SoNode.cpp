@@ -1,0 +1,290 @@
+#include <Inventor/nodes/SoNode.h>
+
+#include <Inventor/SoNodeList.h>
+#include <Inventor/SoPath.h>
+#include <Inventor/actions/SoWriteAction.h>
+#include <Inventor/fields/SoField.h>
+#include <Inventor/fields/SoFieldData.h>
+#include <Inventor/fields/SoMFNode.h>
+#include <Inventor/fields/SoSFNode.h>
+#include <Inventor/misc/SoChildList.h>
+#include <Inventor/nodes/SoGroup.h>
+#include <Inventor/nodes/SoSeparator.h>
+#include <vx/atexit.h>
+
+SoType SoNode::classTypeId;
+SoFieldData * SoNode::fieldData = nullptr;
+int SoNode::nextActionMethodIndex = 0;
+
+namespace {
+
+// Node ids are drawn from one counter, so an id never repeats while the
+// process runs, and a changed node never shows an id it had before.
+uint32_t
+nextNodeId()
+{
+  static uint32_t counter = 0;
+  return ++counter;
+}
+
+// Makes a copied connection from a field of the original graph lead to the
+// same field of that field's container's copy.
+void
+joinCopiedMaster(SoField * field)
+{
+  SoField * master;
+  if (!field->getConnectedField(master) || !master) return;
+  const SoFieldContainer * container = master->getContainer();
+  SoFieldContainer * copy = container ? SoFieldContainer::checkCopy(container) : nullptr;
+  if (!copy || copy == container) return;
+  SbName name;
+  if (!container->getFieldName(master, name)) return;
+  SoField * copiedMaster = copy->getField(name);
+  if (copiedMaster) field->connectFrom(copiedMaster, TRUE);
+}
+
+} // namespace
+
+void
+SoNode::initClass()
+{
+  if (!classTypeId.isBad()) return;
+  SoFieldContainer::initClass();
+  classTypeId = SoType::createType(SoFieldContainer::getClassTypeId(), "Node", nullptr,
+                                   static_cast<uint16_t>(nextActionMethodIndex));
+  incNextActionMethodIndex();
+  fieldData = new SoFieldData;
+  vx_vexa_atexit_static_internal(&SoNode::cleanClass);
+}
+
+void
+SoNode::initClasses()
+{
+  // The one list of node classes: parents before children.
+  SoNode::initClass();
+  SoGroup::initClass();
+  SoSeparator::initClass();
+}
+
+void
+SoNode::cleanClass()
+{
+  delete fieldData;
+  fieldData = nullptr;
+  classTypeId = SoType::badType();
+  nextActionMethodIndex = 0;
+}
+
+SoType
+SoNode::getClassTypeId()
+{
+  return classTypeId;
+}
+
+const SoFieldData *
+SoNode::getFieldData() const
+{
+  return fieldData;
+}
+
+const SoFieldData **
+SoNode::getFieldDataPtr()
+{
+  return const_cast<const SoFieldData **>(&fieldData);
+}
+
+int
+SoNode::getNextActionMethodIndex()
+{
+  return nextActionMethodIndex;
+}
+
+void
+SoNode::incNextActionMethodIndex()
+{
+  ++nextActionMethodIndex;
+}
+
+SoNode::SoNode() : uniqueId(nextNodeId()), overrideFlag(FALSE) {}
+
+SoNode::~SoNode() = default;
+
+void
+SoNode::setOverride(const SbBool state)
+{
+  if ((state ? TRUE : FALSE) == overrideFlag) return;
+  overrideFlag = state ? TRUE : FALSE;
+  touch();
+}
+
+SbBool
+SoNode::affectsState() const
+{
+  return TRUE;
+}
+
+void
+SoNode::notify(SoNotList * list)
+{
+  uniqueId = nextNodeId();
+  inherited::notify(list);
+}
+
+SoChildList *
+SoNode::getChildren() const
+{
+  return nullptr;
+}
+
+SoNode *
+SoNode::getByName(const SbName & name)
+{
+  return static_cast<SoNode *>(SoBase::getNamedBase(name, getClassTypeId()));
+}
+
+int
+SoNode::getByName(const SbName & name, SoNodeList & list)
+{
+  SoBaseList found;
+  found.addReferences(FALSE);
+  const int count = SoBase::getNamedBases(name, found, getClassTypeId());
+  for (int i = 0; i < count; ++i) list.append(static_cast<SoNode *>(found[i]));
+  return count;
+}
+
+// -- copying ---------------------------------------------------------------
+
+SoNode *
+SoNode::copy(SbBool copyConnections) const
+{
+  initCopyDict();
+  addToCopyDict();
+  SoNode * result = static_cast<SoNode *>(findCopy(this, copyConnections));
+  if (result) result->ref();
+  copyDone();
+  if (result) result->unrefNoDelete();
+  return result;
+}
+
+void
+SoNode::addToCopyDict() const
+{
+  if (checkCopy(this)) return;
+  SoNode * fresh = static_cast<SoNode *>(getTypeId().createInstance());
+  if (!fresh) return; // findCopy reports it
+  addCopy(this, fresh);
+  fresh->setName(getName());
+
+  const SoChildList * children = getChildren();
+  for (int i = 0; children && i < children->getLength(); ++i) (*children)[i]->addToCopyDict();
+  const SoFieldData * data = getFieldData();
+  for (int i = 0; data && i < data->getNumFields(); ++i) {
+    const SoField * field = data->getField(this, i);
+    if (field->isOfType(SoSFNode::getClassTypeId())) {
+      const SoNode * held = static_cast<const SoSFNode *>(field)->getValue();
+      if (held) held->addToCopyDict();
+    } else if (field->isOfType(SoMFNode::getClassTypeId())) {
+      const SoMFNode * list = static_cast<const SoMFNode *>(field);
+      for (int n = 0; n < list->getNum(); ++n)
+        if ((*list)[n]) (*list)[n]->addToCopyDict();
+    }
+  }
+}
+
+void
+SoNode::copyContents(const SoFieldContainer * from, SbBool copyConnections)
+{
+  inherited::copyContents(from, copyConnections);
+  const SoNode * original = static_cast<const SoNode *>(from);
+  overrideFlag = original->overrideFlag;
+  const SoFieldData * data = getFieldData();
+  for (int i = 0; data && i < data->getNumFields(); ++i) {
+    SoField * field = data->getField(this, i);
+    field->fixCopy(copyConnections);
+    if (copyConnections) joinCopiedMaster(field);
+  }
+}
+
+// -- actions ---------------------------------------------------------------
+
+void
+SoNode::doAction(SoAction *)
+{
+}
+
+void
+SoNode::GLRender(SoGLRenderAction *)
+{
+}
+
+void
+SoNode::GLRenderBelowPath(SoGLRenderAction * action)
+{
+  GLRender(action);
+}
+
+void
+SoNode::GLRenderInPath(SoGLRenderAction * action)
+{
+  GLRender(action);
+}
+
+void
+SoNode::GLRenderOffPath(SoGLRenderAction * action)
+{
+  GLRender(action);
+}
+
+void
+SoNode::callback(SoCallbackAction *)
+{
+}
+
+void
+SoNode::getBoundingBox(SoGetBoundingBoxAction *)
+{
+}
+
+void
+SoNode::getMatrix(SoGetMatrixAction *)
+{
+}
+
+void
+SoNode::handleEvent(SoHandleEventAction *)
+{
+}
+
+void
+SoNode::pick(SoPickAction *)
+{
+}
+
+void
+SoNode::rayPick(SoRayPickAction * action)
+{
+  // A ray pick action is a pick action; the action classes declare that
+  // relation, which this file does not see.
+  pick(reinterpret_cast<SoPickAction *>(action));
+}
+
+void
+SoNode::search(SoSearchAction *)
+{
+}
+
+void
+SoNode::write(SoWriteAction * action)
+{
+  if (action->beginNode(this)) action->endNode(this);
+}
+
+void
+SoNode::audioRender(SoAudioRenderAction *)
+{
+}
+
+void
+SoNode::getPrimitiveCount(SoGetPrimitiveCountAction *)
+{
+}

@@ -1,0 +1,105 @@
+#ifndef VEXA_SONODE_H
+#define VEXA_SONODE_H
+
+#include <Inventor/fields/SoFieldContainer.h>
+
+class SoAction;
+class SoAudioRenderAction;
+class SoCallbackAction;
+class SoChildList;
+class SoGetBoundingBoxAction;
+class SoGetMatrixAction;
+class SoGetPrimitiveCountAction;
+class SoGLRenderAction;
+class SoHandleEventAction;
+class SoNodeList;
+class SoPickAction;
+class SoRayPickAction;
+class SoSearchAction;
+class SoWriteAction;
+
+// The base of every node of a scene graph: a field container that parents,
+// node fields and paths hold by reference, with a name by which it can be
+// found, an id that changes with every change, and one virtual method per
+// action. A leaf does nothing in an action unless it says otherwise.
+class VEXA_DLL_API SoNode : public SoFieldContainer {
+  typedef SoFieldContainer inherited;
+
+public:
+  static void initClass();
+  // Registers every node class.
+  static void initClasses();
+  static SoType getClassTypeId();
+  const SoFieldData * getFieldData() const override;
+  static const SoFieldData ** getFieldDataPtr();
+
+  void setOverride(const SbBool state);
+  SbBool isOverride() const { return overrideFlag; }
+
+  // A deep copy: nodes met more than once are copied once, names are kept.
+  // With copyConnections, connections between copied nodes join the copies;
+  // other connections keep their masters. The copy is unreferenced.
+  SoNode * copy(SbBool copyConnections = FALSE) const;
+  // FALSE for nodes whose effect ends with them (separators, shapes), which
+  // a traversal along a path may skip.
+  virtual SbBool affectsState() const;
+
+  virtual void doAction(SoAction * action);
+  virtual void GLRender(SoGLRenderAction * action);
+  // These three call GLRender unless a class says otherwise.
+  virtual void GLRenderBelowPath(SoGLRenderAction * action);
+  virtual void GLRenderInPath(SoGLRenderAction * action);
+  virtual void GLRenderOffPath(SoGLRenderAction * action);
+  virtual void callback(SoCallbackAction * action);
+  virtual void getBoundingBox(SoGetBoundingBoxAction * action);
+  virtual void getMatrix(SoGetMatrixAction * action);
+  virtual void handleEvent(SoHandleEventAction * action);
+  virtual void pick(SoPickAction * action);
+  // Calls pick.
+  virtual void rayPick(SoRayPickAction * action);
+  virtual void search(SoSearchAction * action);
+  // Writes the node: its fields, then what a class adds (groups: children).
+  virtual void write(SoWriteAction * action);
+  virtual void audioRender(SoAudioRenderAction * action);
+  virtual void getPrimitiveCount(SoGetPrimitiveCountAction * action);
+
+  // The children an action traverses; NULL for leaves.
+  virtual SoChildList * getChildren() const;
+
+  // The last node given the name, or NULL.
+  static SoNode * getByName(const SbName & name);
+  // Appends every node of that name, oldest first; returns how many.
+  static int getByName(const SbName & name, SoNodeList & list);
+
+  uint32_t getNodeId() const { return uniqueId; }
+
+  void notify(SoNotList * list) override;
+  void copyContents(const SoFieldContainer * from, SbBool copyConnections) override;
+
+  // Each node type carries the index of its entry in the actions' method
+  // tables; the counter starts over at SoDB::finish().
+  static int getNextActionMethodIndex();
+  static void incNextActionMethodIndex();
+  static int getActionMethodIndex(const SoType type) { return type.getData(); }
+
+protected:
+  SoNode();
+  ~SoNode() override;
+
+  // Enters a fresh instance for this node, and for every node below it and
+  // in its node fields, into the copy dictionary, so that a copy knows the
+  // copies of all nodes of the graph before any contents are copied.
+  virtual void addToCopyDict() const;
+
+private:
+  static void cleanClass();
+
+  static SoType classTypeId;
+  static SoFieldData * fieldData;
+  static int nextActionMethodIndex;
+
+  uint32_t uniqueId;
+  SbBool overrideFlag;
+};
+
+#endif

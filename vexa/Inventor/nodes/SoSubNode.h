@@ -1,0 +1,162 @@
+#ifndef VEXA_SOSUBNODE_H
+#define VEXA_SOSUBNODE_H
+
+// The macros that make a node class. The class declares
+//   class Marker : public SoNode {
+//     typedef SoNode inherited;
+//     SO_NODE_HEADER(Marker);
+//   public:
+//     SoSFFloat size;
+//     static void initClass();
+//     Marker();
+//   protected:
+//     ~Marker() override;
+//   };
+// and defines SO_NODE_SOURCE(Marker), initClass() with the body
+// SO_NODE_INIT_CLASS(Marker, SoNode, "Node"), and a constructor starting with
+// SO_NODE_CONSTRUCTOR(Marker) followed by SO_NODE_ADD_FIELD(size, (1.0f)).
+//
+// The type of a concrete node carries the index of its methods in the
+// actions' method tables (SoNode::getNextActionMethodIndex()). Registering
+// again while the type is set does nothing. The first constructor builds the
+// class field data from the parent's under the static data lock; later
+// constructors add the same names again, which the field data ignores.
+//
+// SO_NODE_CONSTRUCTOR clears isBuiltIn, as extension classes need. Vexa's own
+// classes use SO_NODE_INTERNAL_CONSTRUCTOR, which sets it again, and
+// SO_NODE_INTERNAL_INIT_CLASS, which registers the name without "So".
+
+#include <Inventor/SoType.h>
+#include <Inventor/fields/SoFieldData.h>
+#include <Inventor/nodes/SoNode.h>
+#include <vx/atexit.h>
+
+#include <cassert>
+
+#ifndef SO__QUOTE
+#define SO__QUOTE(str) #str
+#endif
+
+// -- headers ---------------------------------------------------------------
+
+#define SO_NODE_ABSTRACT_HEADER(_class_)                                                           \
+public:                                                                                            \
+  static SoType getClassTypeId();                                                                  \
+  SoType getTypeId() const override;                                                               \
+  const SoFieldData * getFieldData() const override;                                               \
+  static const SoFieldData ** getFieldDataPtr();                                                   \
+  static void atexit_cleanup();                                                                    \
+                                                                                                   \
+private:                                                                                           \
+  static SoType classTypeId;                                                                       \
+  static unsigned int classinstances;                                                              \
+  static SoFieldData * fieldData;                                                                  \
+  static const SoFieldData ** parentFieldData
+
+#define SO_NODE_HEADER(_class_)                                                                    \
+  SO_NODE_ABSTRACT_HEADER(_class_);                                                                \
+                                                                                                   \
+public:                                                                                            \
+  static void * createInstance()
+
+// -- sources ---------------------------------------------------------------
+
+#define SO_NODE_ABSTRACT_SOURCE(_class_)                                                           \
+  SoType _class_::classTypeId;                                                                     \
+  unsigned int _class_::classinstances = 0;                                                        \
+  SoFieldData * _class_::fieldData = nullptr;                                                      \
+  const SoFieldData ** _class_::parentFieldData = nullptr;                                         \
+  SoType _class_::getClassTypeId() { return _class_::classTypeId; }                                \
+  SoType _class_::getTypeId() const { return _class_::classTypeId; }                               \
+  const SoFieldData * _class_::getFieldData() const { return _class_::fieldData; }                 \
+  const SoFieldData ** _class_::getFieldDataPtr()                                                  \
+  {                                                                                                \
+    return const_cast<const SoFieldData **>(&_class_::fieldData);                                  \
+  }                                                                                                \
+  void _class_::atexit_cleanup()                                                                   \
+  {                                                                                                \
+    delete _class_::fieldData;                                                                     \
+    _class_::fieldData = nullptr;                                                                  \
+    _class_::parentFieldData = nullptr;                                                            \
+    SoType::removeType(_class_::classTypeId.getName());                                            \
+    _class_::classTypeId = SoType::badType();                                                      \
+    _class_::classinstances = 0;                                                                   \
+  }
+
+#define SO_NODE_SOURCE(_class_)                                                                    \
+  SO_NODE_ABSTRACT_SOURCE(_class_)                                                                 \
+  void * _class_::createInstance() { return new _class_; }
+
+// -- registration ----------------------------------------------------------
+
+#define SO_NODE_INTERNAL_INIT(_class_, _name_, _parentclass_, _factory_)                           \
+  do {                                                                                             \
+    if (_class_::classTypeId != SoType::badType()) return;                                         \
+    assert(_parentclass_::getClassTypeId() != SoType::badType() &&                                 \
+           "you forgot init() on parentclass!");                                                   \
+    _class_::classTypeId =                                                                         \
+        SoType::createType(_parentclass_::getClassTypeId(), _name_, _factory_,                     \
+                           static_cast<uint16_t>(SoNode::getNextActionMethodIndex()));             \
+    SoNode::incNextActionMethodIndex();                                                            \
+    _class_::parentFieldData = _parentclass_::getFieldDataPtr();                                   \
+    vx_vexa_atexit_static_internal(&_class_::atexit_cleanup);                                      \
+  } while (0)
+
+#define SO_NODE_INIT_CLASS(_class_, _parentclass_, _parentname_)                                   \
+  SO_NODE_INTERNAL_INIT(_class_, SO__QUOTE(_class_), _parentclass_, &_class_::createInstance)
+#define SO_NODE_INIT_ABSTRACT_CLASS(_class_, _parentclass_, _parentname_)                          \
+  SO_NODE_INTERNAL_INIT(_class_, SO__QUOTE(_class_), _parentclass_, nullptr)
+#define SO_NODE_INTERNAL_INIT_CLASS(_class_, _parentclass_, _parentname_)                          \
+  SO_NODE_INTERNAL_INIT(_class_, &SO__QUOTE(_class_)[2], _parentclass_, &_class_::createInstance)
+#define SO_NODE_INTERNAL_INIT_ABSTRACT_CLASS(_class_, _parentclass_, _parentname_)                 \
+  SO_NODE_INTERNAL_INIT(_class_, &SO__QUOTE(_class_)[2], _parentclass_, nullptr)
+
+// -- construction ----------------------------------------------------------
+
+#define SO_NODE_CONSTRUCTOR(_class_)                                                               \
+  do {                                                                                             \
+    SoBase::staticDataLock();                                                                      \
+    assert(_class_::classTypeId != SoType::badType() && "you forgot init()!");                     \
+    ++_class_::classinstances;                                                                     \
+    if (!_class_::fieldData)                                                                       \
+      _class_::fieldData =                                                                         \
+          new SoFieldData(_class_::parentFieldData ? *_class_::parentFieldData : nullptr);         \
+    SoBase::staticDataUnlock();                                                                    \
+    this->isBuiltIn = FALSE;                                                                       \
+  } while (0)
+
+#define SO_NODE_INTERNAL_CONSTRUCTOR(_class_)                                                      \
+  do {                                                                                             \
+    SO_NODE_CONSTRUCTOR(_class_);                                                                  \
+    this->isBuiltIn = TRUE;                                                                        \
+  } while (0)
+
+#define SO_NODE_IS_FIRST_INSTANCE() (classinstances == 1)
+
+// The default value is given in parentheses: SO_NODE_ADD_FIELD(size, (1.0f)).
+// The field gets its container only after the default is set, so the
+// default notifies nobody.
+#define SO_NODE_ADD_FIELD(_field_, _defaultval_)                                                   \
+  do {                                                                                             \
+    this->fieldData->addField(this, SO__QUOTE(_field_), &this->_field_);                           \
+    this->_field_.setValue _defaultval_;                                                           \
+    this->_field_.setContainer(this);                                                              \
+    this->_field_.setDefault(TRUE);                                                                \
+  } while (0)
+
+#define SO_NODE_DEFINE_ENUM_VALUE(_enumname_, _enumval_)                                           \
+  this->fieldData->addEnumValue(SO__QUOTE(_enumname_), SO__QUOTE(_enumval_), _enumval_)
+
+#define SO_NODE_INTERNAL_SET_ENUM_TYPE(_field_, _enumname_)                                        \
+  do {                                                                                             \
+    int vx_num;                                                                                    \
+    const int * vx_values;                                                                         \
+    const SbName * vx_names;                                                                       \
+    this->fieldData->getEnumData(SO__QUOTE(_enumname_), vx_num, vx_values, vx_names);              \
+    this->_field_.setEnums(vx_num, vx_values, vx_names);                                           \
+  } while (0)
+
+#define SO_NODE_SET_SF_ENUM_TYPE(_field_, _enumname_) SO_NODE_INTERNAL_SET_ENUM_TYPE(_field_, _enumname_)
+#define SO_NODE_SET_MF_ENUM_TYPE(_field_, _enumname_) SO_NODE_INTERNAL_SET_ENUM_TYPE(_field_, _enumname_)
+
+#endif
