@@ -1,3 +1,5 @@
+#include <Inventor/SoDB.h>
+#include <Inventor/SoInput.h>
 #include <Inventor/engines/SoCalculator.h>
 #include <Inventor/nodes/SoSeparator.h>
 
@@ -76,6 +78,32 @@ TEST_F(CalculatorFile, ReadConnectedWrittenAndReadBack)
   EXPECT_EQ(errors.count(), 0) << errors.describe();
   again->unref();
   root->unref();
+}
+
+// Vector inputs and an expression of several values, read on their own.
+TEST_F(CalculatorFile, VectorInputsAndSeveralTexts)
+{
+  const std::string text = "#Inventor V2.1 ascii\n"
+                           "Calculator {\n"
+                           "  A [1 2 3, 4 5 6]\n"
+                           "  expression [\"oA[0] = A[2]\", \"oA[1] = -A[0]\"]\n"
+                           "}\n";
+  SoInput in;
+  in.setBuffer(text.data(), text.size());
+  SoBase * base = nullptr;
+  ASSERT_TRUE(SoDB::read(&in, base)) << errors.describe();
+  ASSERT_NE(base, nullptr);
+  base->ref();
+  ASSERT_TRUE(base->isOfType(SoCalculator::getClassTypeId()));
+  SoCalculator * calculator = static_cast<SoCalculator *>(base);
+  SoMFVec3f slave;
+  ASSERT_TRUE(slave.connectFrom(&calculator->oA));
+  ASSERT_EQ(slave.getNum(), 2);
+  EXPECT_EQ(slave[0], SbVec3f(3, -1, 0));
+  EXPECT_EQ(slave[1], SbVec3f(6, -4, 0));
+  slave.disconnect();
+  EXPECT_EQ(errors.count(), 0) << errors.describe();
+  base->unref();
 }
 
 // A file may hold an expression that does not compile: the file reads, the

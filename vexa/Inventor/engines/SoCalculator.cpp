@@ -9,6 +9,28 @@ namespace {
 
 typedef SoCalculatorProgram Program;
 
+// The program reads vectors as rows of three floats, which is what an
+// SbVec3f holds.
+static_assert(sizeof(SbVec3f) == 3 * sizeof(float), "SbVec3f is three packed floats");
+
+// The values every input holds during one evaluation, taken once so that
+// the runs do not fetch them again for each index.
+struct InputValues {
+  const float * scalars[Program::NUM_INPUTS];
+  int scalarNums[Program::NUM_INPUTS];
+  const float (*vectors[Program::NUM_INPUTS])[3];
+  int vectorNums[Program::NUM_INPUTS];
+
+  // The inputs' values at index: the last value repeats, empty inputs read 0.
+  void pick(int index, float scalarIn[], float vectorIn[][3]) const
+  {
+    for (int k = 0; k < Program::NUM_INPUTS; ++k) {
+      scalarIn[k] = Program::pickScalar(scalars[k], scalarNums[k], index);
+      Program::pickVector(vectors[k], vectorNums[k], index, vectorIn[k]);
+    }
+  }
+};
+
 } // namespace
 
 class SoCalculatorP {
@@ -19,9 +41,12 @@ public:
   std::vector<SbString> compiledTexts;
 
   SoMFFloat * scalarInputs[Program::NUM_INPUTS];
+  SoMFVec3f * vectorInputs[Program::NUM_INPUTS];
   SoEngineOutput * scalarOutputs[Program::NUM_OUTPUTS];
+  SoEngineOutput * vectorOutputs[Program::NUM_OUTPUTS];
 
   SbBool isCompiledFrom(const SoMFString & expression) const;
+  InputValues getInputValues() const;
 };
 
 SbBool
@@ -32,6 +57,19 @@ SoCalculatorP::isCompiledFrom(const SoMFString & expression) const
   for (int i = 0; i < count; ++i)
     if (compiledTexts[static_cast<size_t>(i)] != expression[i]) return FALSE;
   return TRUE;
+}
+
+InputValues
+SoCalculatorP::getInputValues() const
+{
+  InputValues values;
+  for (int k = 0; k < Program::NUM_INPUTS; ++k) {
+    values.scalarNums[k] = scalarInputs[k]->getNum();
+    values.scalars[k] = scalarInputs[k]->getValues(0);
+    values.vectorNums[k] = vectorInputs[k]->getNum();
+    values.vectors[k] = reinterpret_cast<const float(*)[3]>(vectorInputs[k]->getValues(0));
+  }
+  return values;
 }
 
 SO_ENGINE_SOURCE(SoCalculator)
@@ -54,17 +92,33 @@ SoCalculator::SoCalculator() : pimpl(new SoCalculatorP)
   SO_ENGINE_ADD_INPUT(f, (0.0f));
   SO_ENGINE_ADD_INPUT(g, (0.0f));
   SO_ENGINE_ADD_INPUT(h, (0.0f));
+  SO_ENGINE_ADD_INPUT(A, (SbVec3f(0.0f, 0.0f, 0.0f)));
+  SO_ENGINE_ADD_INPUT(B, (SbVec3f(0.0f, 0.0f, 0.0f)));
+  SO_ENGINE_ADD_INPUT(C, (SbVec3f(0.0f, 0.0f, 0.0f)));
+  SO_ENGINE_ADD_INPUT(D, (SbVec3f(0.0f, 0.0f, 0.0f)));
+  SO_ENGINE_ADD_INPUT(E, (SbVec3f(0.0f, 0.0f, 0.0f)));
+  SO_ENGINE_ADD_INPUT(F, (SbVec3f(0.0f, 0.0f, 0.0f)));
+  SO_ENGINE_ADD_INPUT(G, (SbVec3f(0.0f, 0.0f, 0.0f)));
+  SO_ENGINE_ADD_INPUT(H, (SbVec3f(0.0f, 0.0f, 0.0f)));
   SO_ENGINE_ADD_INPUT(expression, (""));
 
   SO_ENGINE_ADD_OUTPUT(oa, SoMFFloat);
   SO_ENGINE_ADD_OUTPUT(ob, SoMFFloat);
   SO_ENGINE_ADD_OUTPUT(oc, SoMFFloat);
   SO_ENGINE_ADD_OUTPUT(od, SoMFFloat);
+  SO_ENGINE_ADD_OUTPUT(oA, SoMFVec3f);
+  SO_ENGINE_ADD_OUTPUT(oB, SoMFVec3f);
+  SO_ENGINE_ADD_OUTPUT(oC, SoMFVec3f);
+  SO_ENGINE_ADD_OUTPUT(oD, SoMFVec3f);
 
   SoMFFloat * const scalarInputs[] = {&a, &b, &c, &d, &e, &f, &g, &h};
   std::copy_n(scalarInputs, Program::NUM_INPUTS, pimpl->scalarInputs);
+  SoMFVec3f * const vectorInputs[] = {&A, &B, &C, &D, &E, &F, &G, &H};
+  std::copy_n(vectorInputs, Program::NUM_INPUTS, pimpl->vectorInputs);
   SoEngineOutput * const scalarOutputs[] = {&oa, &ob, &oc, &od};
   std::copy_n(scalarOutputs, Program::NUM_OUTPUTS, pimpl->scalarOutputs);
+  SoEngineOutput * const vectorOutputs[] = {&oA, &oB, &oC, &oD};
+  std::copy_n(vectorOutputs, Program::NUM_OUTPUTS, pimpl->vectorOutputs);
 }
 
 SoCalculator::~SoCalculator()
@@ -76,6 +130,12 @@ SoEngineOutput &
 SoCalculator::scalarOutput(int index)
 {
   return *pimpl->scalarOutputs[index];
+}
+
+SoEngineOutput &
+SoCalculator::vectorOutput(int index)
+{
+  return *pimpl->vectorOutputs[index];
 }
 
 void
@@ -101,6 +161,7 @@ SoCalculator::getNumIndices() const
 {
   int longest = 0;
   for (const SoMFFloat * input : pimpl->scalarInputs) longest = std::max(longest, input->getNum());
+  for (const SoMFVec3f * input : pimpl->vectorInputs) longest = std::max(longest, input->getNum());
   return longest;
 }
 
@@ -115,28 +176,37 @@ SoCalculator::evaluate()
 
   const int count = getNumIndices();
   std::vector<float> scalarResults[Program::NUM_OUTPUTS];
-  for (std::vector<float> & results : scalarResults) results.resize(static_cast<size_t>(count));
-
-  const float * scalarValues[Program::NUM_INPUTS];
-  int scalarNums[Program::NUM_INPUTS];
-  for (int k = 0; k < Program::NUM_INPUTS; ++k) {
-    scalarNums[k] = pimpl->scalarInputs[k]->getNum();
-    scalarValues[k] = pimpl->scalarInputs[k]->getValues(0);
+  std::vector<SbVec3f> vectorResults[Program::NUM_OUTPUTS];
+  for (int o = 0; o < Program::NUM_OUTPUTS; ++o) {
+    scalarResults[o].resize(static_cast<size_t>(count));
+    vectorResults[o].resize(static_cast<size_t>(count));
   }
 
+  const InputValues inputs = pimpl->getInputValues();
   float scalarIn[Program::NUM_INPUTS];
+  float vectorIn[Program::NUM_INPUTS][3];
   float scalarOut[Program::NUM_OUTPUTS];
+  float vectorOut[Program::NUM_OUTPUTS][3];
   for (int i = 0; i < count; ++i) {
-    for (int k = 0; k < Program::NUM_INPUTS; ++k)
-      scalarIn[k] = Program::pickScalar(scalarValues[k], scalarNums[k], i);
-    program.run(scalarIn, nullptr, scalarOut, nullptr);
-    for (int o = 0; o < Program::NUM_OUTPUTS; ++o) scalarResults[o][static_cast<size_t>(i)] = scalarOut[o];
+    inputs.pick(i, scalarIn, vectorIn);
+    program.run(scalarIn, vectorIn, scalarOut, vectorOut);
+    const size_t index = static_cast<size_t>(i);
+    for (int o = 0; o < Program::NUM_OUTPUTS; ++o) {
+      scalarResults[o][index] = scalarOut[o];
+      vectorResults[o][index].setValue(vectorOut[o]);
+    }
   }
 
   for (int o = 0; o < Program::NUM_OUTPUTS; ++o) {
-    if (!program.assignsScalarOutput(o)) continue;
-    const float * values = scalarResults[o].data();
-    SO_ENGINE_OUTPUT(scalarOutput(o), SoMFFloat, setNum(count));
-    SO_ENGINE_OUTPUT(scalarOutput(o), SoMFFloat, setValues(0, count, values));
+    if (program.assignsScalarOutput(o)) {
+      const float * values = scalarResults[o].data();
+      SO_ENGINE_OUTPUT(scalarOutput(o), SoMFFloat, setNum(count));
+      SO_ENGINE_OUTPUT(scalarOutput(o), SoMFFloat, setValues(0, count, values));
+    }
+    if (program.assignsVectorOutput(o)) {
+      const SbVec3f * values = vectorResults[o].data();
+      SO_ENGINE_OUTPUT(vectorOutput(o), SoMFVec3f, setNum(count));
+      SO_ENGINE_OUTPUT(vectorOutput(o), SoMFVec3f, setValues(0, count, values));
+    }
   }
 }

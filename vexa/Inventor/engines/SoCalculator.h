@@ -4,6 +4,7 @@
 #include <Inventor/engines/SoSubEngine.h>
 #include <Inventor/fields/SoMFFloat.h>
 #include <Inventor/fields/SoMFString.h>
+#include <Inventor/fields/SoMFVec3f.h>
 
 class SoCalculatorP;
 
@@ -20,9 +21,11 @@ class VEXA_DLL_API SoCalculator : public SoEngine {
 
 public:
   SoMFFloat a, b, c, d, e, f, g, h;
+  SoMFVec3f A, B, C, D, E, F, G, H;
   SoMFString expression;
 
   SoEngineOutput oa, ob, oc, od; // (SoMFFloat)
+  SoEngineOutput oA, oB, oC, oD; // (SoMFVec3f)
 
   static void initClass();
   SoCalculator();
@@ -42,6 +45,7 @@ private:
   // The longest input: the number of values each output gets.
   int getNumIndices() const;
   SoEngineOutput & scalarOutput(int index);
+  SoEngineOutput & vectorOutput(int index);
 
   SoCalculatorP * pimpl;
 };
