@@ -1,6 +1,7 @@
 #include <Inventor/SoDB.h>
 
 #include <Inventor/SoType.h>
+#include <Inventor/details/SoDetail.h>
 #include <Inventor/engines/SoEngine.h>
 #include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldContainer.h>
@@ -31,6 +32,7 @@ SoDB::initClasses()
   SoFieldContainer::initClass();
   SoField::initClasses();
   SoEngine::initClasses();
+  SoDetail::initClasses();
 }
 
 void
