@@ -294,9 +294,11 @@ TEST_F(FaceDetailTest, BadIndicesAndCountsAreRefused)
     void (*call)(SoFaceDetail &, const SoPointDetail &);
     const char * source;
   } cases[] = {
-      {"point -1", [](SoFaceDetail & f, const SoPointDetail &) { EXPECT_EQ(f.getPoint(-1), nullptr); },
+      {"point -1",
+       [](SoFaceDetail & f, const SoPointDetail &) { EXPECT_EQ(f.getPoint(-1), nullptr); },
        "SoFaceDetail::getPoint"},
-      {"point 3 of 3", [](SoFaceDetail & f, const SoPointDetail &) { EXPECT_EQ(f.getPoint(3), nullptr); },
+      {"point 3 of 3",
+       [](SoFaceDetail & f, const SoPointDetail &) { EXPECT_EQ(f.getPoint(3), nullptr); },
        "SoFaceDetail::getPoint"},
       {"set point 3 of 3", [](SoFaceDetail & f, const SoPointDetail & p) { f.setPoint(3, &p); },
        "SoFaceDetail::setPoint"},

@@ -58,7 +58,8 @@ TEST(SoNormalBundle, StartIndexPadsTheListWhenVerticesAreAdded)
     bundle.triangle(SbVec3f(0, 0, 0), SbVec3f(0, 1, 0), SbVec3f(0, 0, 1));
     bundle.generate(c.startIndex, c.addVerts);
     ASSERT_EQ(bundle.getNumGeneratedNormals(), c.padding + 3);
-    for (int i = 0; i < c.padding; ++i) expectNear(bundle.get(i), SoNormalGenerator::getDefaultNormal());
+    for (int i = 0; i < c.padding; ++i)
+      expectNear(bundle.get(i), SoNormalGenerator::getDefaultNormal());
     for (int i = c.padding; i < c.padding + 3; ++i) expectNear(bundle.get(i), SbVec3f(1, 0, 0));
   }
 }

@@ -86,7 +86,8 @@ TEST_F(SoNormalCacheOnCube, PerFaceNormalsOneForEachFace)
 {
   perFace(index);
   ASSERT_EQ(cache.getNum(), 6);
-  for (int face = 0; face < 6; ++face) expectNear(cache.getNormals()[face], cubeFaceNormals()[face]);
+  for (int face = 0; face < 6; ++face)
+    expectNear(cache.getNormals()[face], cubeFaceNormals()[face]);
 }
 
 TEST_F(SoNormalCacheOnCube, FacesEndAtMinusOneOrTheEndOfTheList)
@@ -116,7 +117,8 @@ TEST_F(SoNormalCacheOnCube, IndicesOutsideTheCoordinatesAreSkippedInStep)
   // Every index that is not -1 keeps its place.
   ASSERT_EQ(cache.getNum(), 11);
   for (int i = 0; i < 5; ++i) expectNear(cache.getNormals()[i], SbVec3f(1, 0, 0));
-  for (int i = 5; i < 7; ++i) expectNear(cache.getNormals()[i], SoNormalGenerator::getDefaultNormal());
+  for (int i = 5; i < 7; ++i)
+    expectNear(cache.getNormals()[i], SoNormalGenerator::getDefaultNormal());
   for (int i = 7; i < 11; ++i) expectNear(cache.getNormals()[i], SbVec3f(0, 0, 1));
 
   DebugErrorCapture errors;
@@ -165,7 +167,8 @@ TEST_F(SoNormalCacheOnCube, ClockwiseFacesPointInward)
 {
   cache.generatePerFace(coords.data(), 8, index.data(), static_cast<int>(index.size()), FALSE);
   ASSERT_EQ(cache.getNum(), 6);
-  for (int face = 0; face < 6; ++face) expectNear(cache.getNormals()[face], -cubeFaceNormals()[face]);
+  for (int face = 0; face < 6; ++face)
+    expectNear(cache.getNormals()[face], -cubeFaceNormals()[face]);
 }
 
 } // namespace

@@ -52,8 +52,8 @@ TEST(SoNormalGenerator, CubeIsFlatBelowARightAngleAndSmoothAbove)
     float creaseAngle;
     bool smooth;
   } cases[] = {
-      {0.0f, false},           {-1.0f, false},         {halfPi - 0.01f, false},
-      {halfPi + 0.01f, true},  {3.14159265f, true},    {100.0f, true},
+      {0.0f, false},          {-1.0f, false},      {halfPi - 0.01f, false},
+      {halfPi + 0.01f, true}, {3.14159265f, true}, {100.0f, true},
   };
   const std::vector<Polygon> faces = cubeFaces();
   const std::vector<SbVec3f> axes = cubeFaceNormals();
@@ -84,7 +84,8 @@ TEST(SoNormalGenerator, FaceNormalsAreKnownBeforeGenerating)
   EXPECT_EQ(generator.getNumVertices(), 24);
   EXPECT_EQ(generator.getNumNormals(), 0);
   EXPECT_EQ(generator.getNormals(), nullptr);
-  for (int face = 0; face < 6; ++face) expectNear(generator.getFaceNormal(face), cubeFaceNormals()[face]);
+  for (int face = 0; face < 6; ++face)
+    expectNear(generator.getFaceNormal(face), cubeFaceNormals()[face]);
 }
 
 // A face counts by its angle at the corner, so a cube given as triangles,
@@ -223,7 +224,8 @@ TEST(SoNormalGenerator, NegativeZeroIsTheSamePosition)
   // shared corners with -0.0.
   const float nz = -0.0f;
   const Polygon floor = {SbVec3f(0, 0, 0), SbVec3f(0, 1, 0), SbVec3f(-1, 1, 0), SbVec3f(-1, 0, 0)};
-  const Polygon wall = {SbVec3f(nz, nz, nz), SbVec3f(nz, nz, 1), SbVec3f(nz, 1, 1), SbVec3f(nz, 1, nz)};
+  const Polygon wall = {SbVec3f(nz, nz, nz), SbVec3f(nz, nz, 1), SbVec3f(nz, 1, 1),
+                        SbVec3f(nz, 1, nz)};
   SoNormalGenerator generator(TRUE);
   givePolygons(generator, {floor, wall});
   generator.generate(halfPi + 0.01f);
@@ -268,7 +270,8 @@ TEST(SoNormalGenerator, CallsOutOfOrderAreRepairedWithAWarning)
          g.endPolygon();
        },
        "SoNormalGenerator::polygonVertex", 1},
-      {"endPolygon without beginPolygon", [](SoNormalGenerator & g, const Polygon &) { g.endPolygon(); },
+      {"endPolygon without beginPolygon",
+       [](SoNormalGenerator & g, const Polygon &) { g.endPolygon(); },
        "SoNormalGenerator::endPolygon", 0},
       {"beginPolygon twice",
        [](SoNormalGenerator & g, const Polygon & p) {
@@ -303,7 +306,8 @@ TEST(SoNormalGenerator, CallsOutOfOrderAreRepairedWithAWarning)
     EXPECT_EQ(errors.count(SoDebugError::WARNING), 1);
     ASSERT_EQ(generator.getNumFaces(), c.faces);
     ASSERT_EQ(generator.getNumNormals(), generator.getNumVertices());
-    for (int i = 0; i < generator.getNumNormals(); ++i) expectNear(generator.getNormal(i), SbVec3f(0, 0, 1));
+    for (int i = 0; i < generator.getNumNormals(); ++i)
+      expectNear(generator.getNormal(i), SbVec3f(0, 0, 1));
   }
 }
 
@@ -335,7 +339,8 @@ TEST(SoNormalGenerator, NormalsOutOfRangeAreRefused)
        "SoNormalGenerator::setNormal"},
       {"negative count", [](SoNormalGenerator & g) { g.setNumNormals(-1); },
        "SoNormalGenerator::setNumNormals"},
-      {"face 1 of 1", [](SoNormalGenerator & g) { expectNear(g.getFaceNormal(1), SbVec3f(0, 0, 1)); },
+      {"face 1 of 1",
+       [](SoNormalGenerator & g) { expectNear(g.getFaceNormal(1), SbVec3f(0, 0, 1)); },
        "SoNormalGenerator::getFaceNormal"},
   };
   for (const auto & c : cases) {
@@ -364,15 +369,16 @@ TEST(SoNormalGenerator, LargeAndCollapsedMeshesFinish)
   SoNormalGenerator generator(TRUE, side * side * 6);
   for (int row = 0; row < side; ++row) {
     for (int column = 0; column < side; ++column) {
-      const SbVec3f p00(float(column), float(row), 0.0f), p10(float(column + 1), float(row), 0.0f);
-      const SbVec3f p01(float(column), float(row + 1), 0.0f), p11(float(column + 1), float(row + 1), 0.0f);
+      const float x = float(column), y = float(row);
+      const SbVec3f p00(x, y, 0), p10(x + 1, y, 0), p01(x, y + 1, 0), p11(x + 1, y + 1, 0);
       generator.triangle(p00, p10, p11);
       generator.triangle(p00, p11, p01);
     }
   }
   generator.generate(0.5f);
   ASSERT_EQ(generator.getNumNormals(), side * side * 6);
-  for (int i = 0; i < generator.getNumNormals(); i += 997) expectNear(generator.getNormal(i), SbVec3f(0, 0, 1));
+  for (int i = 0; i < generator.getNumNormals(); i += 997)
+    expectNear(generator.getNormal(i), SbVec3f(0, 0, 1));
 
   // A mesh collapsed into one point has no face with area anywhere.
   SoNormalGenerator collapsed(TRUE);

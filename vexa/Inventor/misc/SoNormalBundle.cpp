@@ -65,7 +65,8 @@ SoNormalBundle::generate(int startIndex, SbBool addVertsFlag)
   }
   generator->generate(creaseAngle);
   if (addVertsFlag && startIndex > 0) {
-    std::vector<SbVec3f> list(static_cast<size_t>(startIndex), SoNormalGenerator::getDefaultNormal());
+    std::vector<SbVec3f> list(static_cast<size_t>(startIndex),
+                              SoNormalGenerator::getDefaultNormal());
     const SbVec3f * generated = generator->getNormals();
     if (generated) list.insert(list.end(), generated, generated + generator->getNumNormals());
     normals.set(static_cast<int>(list.size()), list.data());

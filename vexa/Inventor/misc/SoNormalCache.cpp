@@ -16,8 +16,8 @@ struct IndexedFaces {
 };
 
 SbBool
-hasValidArguments(const SbVec3f * coords, int numCoords, const int32_t * coordIndex,
-                  int numIndices, const char * source)
+hasValidArguments(const SbVec3f * coords, int numCoords, const int32_t * coordIndex, int numIndices,
+                  const char * source)
 {
   if (numCoords < 0 || numIndices < 0 || (numCoords > 0 && !coords) ||
       (numIndices > 0 && !coordIndex)) {
@@ -68,7 +68,8 @@ const SbVec3f &
 faceNormal(const SoNormalGenerator & generator, const IndexedFaces & faces, int face)
 {
   const int generated = faces.generatorFace[static_cast<size_t>(face)];
-  return generated >= 0 ? generator.getFaceNormal(generated) : SoNormalGenerator::getDefaultNormal();
+  return generated >= 0 ? generator.getFaceNormal(generated)
+                        : SoNormalGenerator::getDefaultNormal();
 }
 
 } // namespace

@@ -196,7 +196,8 @@ SoNormalGenerator::collectFacesAround(PositionFaces & around) const
   // of vertices times the number of faces that meet at a point.
   around.positionOf.resize(vertices.size());
   SbBSPTree positions(64, static_cast<int>(std::min(vertices.size(), size_t(maxReservedVertices))));
-  for (size_t v = 0; v < vertices.size(); ++v) around.positionOf[v] = positions.addPoint(vertices[v]);
+  for (size_t v = 0; v < vertices.size(); ++v)
+    around.positionOf[v] = positions.addPoint(vertices[v]);
   const size_t numPositions = static_cast<size_t>(positions.numPoints());
 
   // Vertices of one face are given one after another, so repeats of a face
