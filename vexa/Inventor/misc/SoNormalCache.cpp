@@ -10,27 +10,27 @@ namespace {
 // and for each face the generator's face (-1 when none of its indices was
 // usable).
 struct IndexedFaces {
+  SoNormalGenerator generator;
   std::vector<int> vertexOfIndex;
   std::vector<int> faceOfIndex;
   std::vector<int> generatorFace;
+
+  IndexedFaces(SbBool isCCW, int numIndices) : generator(isCCW, numIndices) {}
+
+  SbBool give(const SbVec3f * coords, int numCoords, const int32_t * coordIndex, int numIndices,
+              const char * source);
+  const SbVec3f & faceNormal(int face) const;
 };
 
 SbBool
-hasValidArguments(const SbVec3f * coords, int numCoords, const int32_t * coordIndex, int numIndices,
-                  const char * source)
+IndexedFaces::give(const SbVec3f * coords, int numCoords, const int32_t * coordIndex,
+                   int numIndices, const char * source)
 {
   if (numCoords < 0 || numIndices < 0 || (numCoords > 0 && !coords) ||
       (numIndices > 0 && !coordIndex)) {
     SoDebugError::post(source, "bad arguments (%d coordinates, %d indices)", numCoords, numIndices);
     return FALSE;
   }
-  return TRUE;
-}
-
-void
-giveFaces(SoNormalGenerator & generator, const SbVec3f * coords, int numCoords,
-          const int32_t * coordIndex, int numIndices, IndexedFaces & faces, const char * source)
-{
   int skipped = 0;
   SbBool inFace = FALSE;
   for (int i = 0; i < numIndices; ++i) {
@@ -42,32 +42,32 @@ giveFaces(SoNormalGenerator & generator, const SbVec3f * coords, int numCoords,
     }
     if (!inFace) {
       generator.beginPolygon();
-      faces.generatorFace.push_back(-1);
+      generatorFace.push_back(-1);
       inFace = TRUE;
     }
-    const int face = static_cast<int>(faces.generatorFace.size()) - 1;
-    faces.faceOfIndex.push_back(face);
+    const size_t face = generatorFace.size() - 1;
+    faceOfIndex.push_back(static_cast<int>(face));
     if (index < 0 || index >= numCoords) {
       ++skipped;
-      faces.vertexOfIndex.push_back(-1);
+      vertexOfIndex.push_back(-1);
       continue;
     }
     // A face becomes the generator's when its first usable vertex arrives.
-    if (faces.generatorFace[static_cast<size_t>(face)] < 0)
-      faces.generatorFace[static_cast<size_t>(face)] = generator.getNumFaces();
-    faces.vertexOfIndex.push_back(generator.getNumVertices());
+    if (generatorFace[face] < 0) generatorFace[face] = generator.getNumFaces();
+    vertexOfIndex.push_back(generator.getNumVertices());
     generator.polygonVertex(coords[index]);
   }
   if (inFace) generator.endPolygon();
   if (skipped > 0)
     SoDebugError::postWarning(source, "%d coordinate indices outside 0..%d skipped", skipped,
                               numCoords - 1);
+  return TRUE;
 }
 
 const SbVec3f &
-faceNormal(const SoNormalGenerator & generator, const IndexedFaces & faces, int face)
+IndexedFaces::faceNormal(int face) const
 {
-  const int generated = faces.generatorFace[static_cast<size_t>(face)];
+  const int generated = generatorFace[static_cast<size_t>(face)];
   return generated >= 0 ? generator.getFaceNormal(generated)
                         : SoNormalGenerator::getDefaultNormal();
 }
@@ -96,18 +96,16 @@ void
 SoNormalCache::generatePerVertex(const SbVec3f * coords, int numCoords, const int32_t * coordIndex,
                                  int numIndices, float creaseAngle, SbBool isCCW)
 {
-  const char * source = "SoNormalCache::generatePerVertex";
   normals.clear();
-  if (!hasValidArguments(coords, numCoords, coordIndex, numIndices, source)) return;
-  SoNormalGenerator generator(isCCW, numIndices);
-  IndexedFaces faces;
-  giveFaces(generator, coords, numCoords, coordIndex, numIndices, faces, source);
-  generator.generate(creaseAngle);
+  IndexedFaces faces(isCCW, numIndices);
+  if (!faces.give(coords, numCoords, coordIndex, numIndices, "SoNormalCache::generatePerVertex"))
+    return;
+  faces.generator.generate(creaseAngle);
   normals.reserve(faces.vertexOfIndex.size());
   for (size_t i = 0; i < faces.vertexOfIndex.size(); ++i) {
     const int vertex = faces.vertexOfIndex[i];
-    normals.push_back(vertex >= 0 ? generator.getNormal(vertex)
-                                  : faceNormal(generator, faces, faces.faceOfIndex[i]));
+    normals.push_back(vertex >= 0 ? faces.generator.getNormal(vertex)
+                                  : faces.faceNormal(faces.faceOfIndex[i]));
   }
 }
 
@@ -115,13 +113,11 @@ void
 SoNormalCache::generatePerFace(const SbVec3f * coords, int numCoords, const int32_t * coordIndex,
                                int numIndices, SbBool isCCW)
 {
-  const char * source = "SoNormalCache::generatePerFace";
   normals.clear();
-  if (!hasValidArguments(coords, numCoords, coordIndex, numIndices, source)) return;
-  SoNormalGenerator generator(isCCW, numIndices);
-  IndexedFaces faces;
-  giveFaces(generator, coords, numCoords, coordIndex, numIndices, faces, source);
+  IndexedFaces faces(isCCW, numIndices);
+  if (!faces.give(coords, numCoords, coordIndex, numIndices, "SoNormalCache::generatePerFace"))
+    return;
   normals.reserve(faces.generatorFace.size());
   for (size_t face = 0; face < faces.generatorFace.size(); ++face)
-    normals.push_back(faceNormal(generator, faces, static_cast<int>(face)));
+    normals.push_back(faces.faceNormal(static_cast<int>(face)));
 }

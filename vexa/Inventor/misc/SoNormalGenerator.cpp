@@ -13,6 +13,14 @@ const float pi = 3.14159265358979323846f;
 // Growing storage on a guess is fine; a wild guess is not.
 const int maxReservedVertices = 1 << 20;
 
+SbBool
+isInRange(int index, int count, const char * what, const char * source)
+{
+  if (index >= 0 && index < count) return TRUE;
+  SoDebugError::post(source, "%s %d out of range (%d in all)", what, index, count);
+  return FALSE;
+}
+
 } // namespace
 
 // The faces with area that have a vertex at each distinct position, as
@@ -142,11 +150,8 @@ SoNormalGenerator::getDefaultNormal()
 const SbVec3f &
 SoNormalGenerator::getFaceNormal(int face) const
 {
-  if (face < 0 || face >= getNumFaces()) {
-    SoDebugError::post("SoNormalGenerator::getFaceNormal", "face %d out of range (%d faces)", face,
-                       getNumFaces());
+  if (!isInRange(face, getNumFaces(), "face", "SoNormalGenerator::getFaceNormal"))
     return getDefaultNormal();
-  }
   return hasArea(face) ? faceNormals[static_cast<size_t>(face)] : getDefaultNormal();
 }
 
@@ -289,22 +294,15 @@ SoNormalGenerator::getNormals() const
 const SbVec3f &
 SoNormalGenerator::getNormal(int index) const
 {
-  if (index < 0 || index >= getNumNormals()) {
-    SoDebugError::post("SoNormalGenerator::getNormal", "normal %d out of range (%d normals)", index,
-                       getNumNormals());
+  if (!isInRange(index, getNumNormals(), "normal", "SoNormalGenerator::getNormal"))
     return getDefaultNormal();
-  }
   return normals[static_cast<size_t>(index)];
 }
 
 void
 SoNormalGenerator::setNormal(int index, const SbVec3f & normal)
 {
-  if (index < 0 || index >= getNumNormals()) {
-    SoDebugError::post("SoNormalGenerator::setNormal", "normal %d out of range (%d normals)", index,
-                       getNumNormals());
-    return;
-  }
+  if (!isInRange(index, getNumNormals(), "normal", "SoNormalGenerator::setNormal")) return;
   normals[static_cast<size_t>(index)] = normal;
 }
 
