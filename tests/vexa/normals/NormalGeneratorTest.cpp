@@ -171,7 +171,7 @@ TEST(SoNormalGenerator, ConcavePolygonsFaceTheWayTheirAreaDoes)
   for (int i = 0; i < 9; ++i) expectNear(generator.getNormal(i), SbVec3f(0, 0, 1));
 }
 
-TEST(SoNormalGenerator, FacesWithoutAreaGetADefinedNormal)
+TEST(SoNormalGenerator, OddFacesGetAFiniteUnitNormal)
 {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
@@ -186,6 +186,8 @@ TEST(SoNormalGenerator, FacesWithoutAreaGetADefinedNormal)
       {"a NaN corner", {SbVec3f(0, 0, 0), SbVec3f(1, 0, 0), SbVec3f(nan, 1, 0)}},
       {"an infinite corner", {SbVec3f(0, 0, 0), SbVec3f(inf, 0, 0), SbVec3f(0, 1, 0)}},
       {"a tiny face", {SbVec3f(0, 0, 0), SbVec3f(1e-30f, 0, 0), SbVec3f(0, 1e-30f, 0)}},
+      {"a face of floats' size",
+       {SbVec3f(-3e38f, 0, 0), SbVec3f(3e38f, 0, 0), SbVec3f(0, 3e38f, 0)}},
   };
   for (const auto & c : cases) {
     for (float creaseAngle : {0.0f, 1.0f}) {

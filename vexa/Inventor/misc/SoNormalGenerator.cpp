@@ -1,6 +1,7 @@
 #include <Inventor/misc/SoNormalGenerator.h>
 
 #include <Inventor/SbBSPTree.h>
+#include <Inventor/SbVec3d.h>
 #include <Inventor/errors/SoDebugError.h>
 
 #include <algorithm>
@@ -120,24 +121,15 @@ SoNormalGenerator::computeFaceNormal(int start, int end) const
   // The sum of the fan's cross products is the polygon's area vector, for
   // concave polygons too; in double, and relative to the first vertex, so
   // that small faces far from the origin keep their direction.
-  double n[3] = {0.0, 0.0, 0.0};
-  const SbVec3f & origin = vertices[static_cast<size_t>(start)];
-  for (int i = start + 1; i + 1 < end; ++i) {
-    double a[3], b[3];
-    for (int k = 0; k < 3; ++k) {
-      a[k] = double(vertices[static_cast<size_t>(i)][k]) - origin[k];
-      b[k] = double(vertices[static_cast<size_t>(i) + 1][k]) - origin[k];
-    }
-    n[0] += a[1] * b[2] - a[2] * b[1];
-    n[1] += a[2] * b[0] - a[0] * b[2];
-    n[2] += a[0] * b[1] - a[1] * b[0];
-  }
-  const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  const SbVec3d origin(vertices[static_cast<size_t>(start)]);
+  SbVec3d n(0.0, 0.0, 0.0);
+  for (size_t i = static_cast<size_t>(start) + 1; i + 1 < static_cast<size_t>(end); ++i)
+    n += (SbVec3d(vertices[i]) - origin).cross(SbVec3d(vertices[i + 1]) - origin);
+  const double length = n.length();
   // NaN or infinite coordinates leave no usable direction either.
   if (!(length > 0.0) || !std::isfinite(length)) return SbVec3f(0.0f, 0.0f, 0.0f);
-  const double sign = ccw ? 1.0 : -1.0;
-  return SbVec3f(float(sign * n[0] / length), float(sign * n[1] / length),
-                 float(sign * n[2] / length));
+  n *= (ccw ? 1.0 : -1.0) / length;
+  return SbVec3f(n);
 }
 
 const SbVec3f &
@@ -188,10 +180,12 @@ SoNormalGenerator::cornerAngle(int face, int vertex) const
   const int end = faceEnd(face);
   const int previous = vertex == start ? end - 1 : vertex - 1;
   const int next = vertex + 1 == end ? start : vertex + 1;
-  const SbVec3f & corner = vertices[static_cast<size_t>(vertex)];
-  const SbVec3f a = vertices[static_cast<size_t>(previous)] - corner;
-  const SbVec3f b = vertices[static_cast<size_t>(next)] - corner;
-  return std::atan2(a.cross(b).length(), a.dot(b));
+  // In double, as the face normal is: edges between far-apart floats do
+  // not overflow.
+  const SbVec3d corner(vertices[static_cast<size_t>(vertex)]);
+  const SbVec3d a = SbVec3d(vertices[static_cast<size_t>(previous)]) - corner;
+  const SbVec3d b = SbVec3d(vertices[static_cast<size_t>(next)]) - corner;
+  return float(std::atan2(a.cross(b).length(), a.dot(b)));
 }
 
 void
