@@ -109,16 +109,16 @@ TEST(SoNormalGenerator, TrianglesOfOneFaceCountAsTheFace)
 
 TEST(SoNormalGenerator, SphereIsSmoothWithinTheCreaseAngle)
 {
-  // Faces of a 16 x 8 sphere meet their neighbours at up to 0.4 radians
-  // and the faces diagonally across a corner at up to 0.56; the faces
-  // nearest the poles meet at less than 0.08.
-  const std::vector<Polygon> faces = sphereFaces(16, 8);
+  // Faces of a 24 x 12 sphere meet their neighbours at up to 0.27 radians
+  // and the faces diagonally across a corner at up to 0.37; the faces
+  // nearest the poles meet at less than 0.04.
+  const std::vector<Polygon> faces = sphereFaces(24, 12);
   SoNormalGenerator smooth(TRUE);
   givePolygons(smooth, faces);
-  smooth.generate(0.6f);
+  smooth.generate(0.5f);
   SoNormalGenerator faceted(TRUE);
   givePolygons(faceted, faces);
-  faceted.generate(0.05f);
+  faceted.generate(0.02f);
 
   ASSERT_EQ(smooth.getNumNormals(), smooth.getNumVertices());
   ASSERT_EQ(faceted.getNumNormals(), smooth.getNumVertices());
@@ -137,7 +137,7 @@ TEST(SoNormalGenerator, SphereIsSmoothWithinTheCreaseAngle)
       ++vertex;
     }
   }
-  EXPECT_EQ(atPosition.size(), 16u * 7u + 2u);
+  EXPECT_EQ(atPosition.size(), 24u * 11u + 2u);
 }
 
 TEST(SoNormalGenerator, ClockwiseFacesFlipEveryNormal)

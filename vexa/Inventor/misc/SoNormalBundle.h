@@ -8,9 +8,8 @@
 
 // The normals a shape draws with when it has to make its own: the shape
 // starts a generator, gives it its faces, and generate() turns them into
-// the bundle's normal list. The crease angle and the vertex order are the
-// bundle's settings (0 and counterclockwise at first); a bundle made for an
-// action takes them from the action's state.
+// the bundle's normal list, with the bundle's crease angle and vertex order
+// (0 and counterclockwise at first).
 class VEXA_DLL_API SoNormalBundle {
 public:
   SoNormalBundle();
@@ -33,13 +32,12 @@ public:
   void endPolygon();
   void triangle(const SbVec3f & p0, const SbVec3f & p1, const SbVec3f & p2);
 
-  // Replaces the normal list by the generated normals and ends the
-  // generator. With addVertsFlag the list starts with startIndex default
-  // normals, so that normal startIndex + i belongs to the i-th vertex
-  // given, as do coordinates used from startIndex on; without it the list
-  // holds the generated normals alone. Without a generator the list is
-  // emptied with a message; a start index below 0 or past what a
-  // field can hold counts as 0.
+  // Replaces the list by the normals of the vertices given, and ends the
+  // generator. With addVertsFlag, startIndex default normals come first, so
+  // normal startIndex + i is the i-th vertex's, as coordinates read from
+  // startIndex on are. Without a generator the list is emptied with a
+  // message; a start index outside 0..SoMField::getMaxNumValues() counts
+  // as 0.
   void generate(int startIndex = 0, SbBool addVertsFlag = TRUE);
   // NULL when the list is empty.
   const SbVec3f * getGeneratedNormals() const { return normals.getNormals(); }
