@@ -5,6 +5,7 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/SoType.h>
 #include <Inventor/actions/SoWriteAction.h>
+#include <Inventor/details/SoDetail.h>
 #include <Inventor/engines/SoEngine.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoField.h>
@@ -125,6 +126,7 @@ SoDB::initClasses()
   SoFieldContainer::initClass();
   SoField::initClasses();
   SoEngine::initClasses();
+  SoDetail::initClasses();
   initFileClasses();
 }
 
