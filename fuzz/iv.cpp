@@ -1,11 +1,17 @@
 // Reads arbitrary bytes as an Inventor file. Whatever reads must write, read
-// back, and write again to the same bytes.
+// back, and write again to the same bytes. Besides Vexa's own classes the
+// scenes may use the small classes of the tests (SampleNode, RecordingGroup,
+// SampleAdder), which bring fields of every kind, node and path fields and
+// an engine.
 
 #include <Inventor/SoDB.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/nodes/SoSeparator.h>
 
+#include "../tests/support/TestNodes.h"
 #include "../tests/vexa/io/SceneIoSupport.h"
+// The fuzzer is built from this one file.
+#include "../tests/support/TestNodes.cpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +37,7 @@ LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
   static const bool initialized = [] {
     SoDB::init();
+    initTestNodes();
     SoDebugError::setHandlerCallback(silence, nullptr);
     return true;
   }();

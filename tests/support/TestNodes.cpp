@@ -1,4 +1,4 @@
-#include "support/TestNodes.h"
+#include "TestNodes.h"
 
 #include <Inventor/misc/SoNotList.h>
 

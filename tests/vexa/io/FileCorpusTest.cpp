@@ -4,6 +4,7 @@
 
 #include "SceneIoSupport.h"
 #include "support/DebugErrorCapture.h"
+#include "support/TestNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,10 @@ contents(const std::filesystem::path & file)
 }
 
 // The seed files of the file fuzzer are real scenes: each reads, and what it
-// writes reads back to the same text.
+// writes reads back to the same text. The fuzzer knows the test classes.
 TEST(FileCorpus, SeedScenesReadAndRoundTrip)
 {
+  initTestNodes();
   const std::vector<std::filesystem::path> files = filesIn("fuzz/corpus/iv");
   ASSERT_FALSE(files.empty());
   for (const std::filesystem::path & file : files) {
@@ -62,6 +64,7 @@ TEST(FileCorpus, SeedScenesReadAndRoundTrip)
 // Inputs that once broke the reader: each reads or fails with one message.
 TEST(FileCorpus, KeptFuzzInputsFailCleanly)
 {
+  initTestNodes();
   for (const std::filesystem::path & file : filesIn("fuzz/regressions/iv")) {
     SCOPED_TRACE(file.filename().string());
     DebugErrorCapture capture;
