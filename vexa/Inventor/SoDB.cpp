@@ -1,5 +1,6 @@
 #include <Inventor/SoDB.h>
 
+#include <Inventor/SbTime.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/SoType.h>
@@ -8,10 +9,13 @@
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldContainer.h>
+#include <Inventor/fields/SoSFTime.h>
 #include <Inventor/misc/SoBase.h>
 #include <Inventor/misc/SoGlobalField.h>
 #include <Inventor/nodes/SoNode.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/sensors/SoSensorManager.h>
+#include <Inventor/sensors/SoTimerSensor.h>
 #include <vx/atexit.h>
 
 #include <cstring>
@@ -19,6 +23,85 @@
 namespace {
 
 SbBool initialized = FALSE;
+
+// -- sensors and "realTime" -------------------------------------------------
+
+// The updater of "realTime" is an ordinary timer sensor, so the field moves
+// only when the host processes the timer queue and the timer is due.
+struct RealTimeUpdater {
+  SoTimerSensor * timer = nullptr;
+  SoSFTime * field = nullptr;
+  SbTime interval = SbTime(1.0 / 12.0);
+  SbBool enabled = TRUE;
+};
+
+RealTimeUpdater &
+realTimeUpdater()
+{
+  static RealTimeUpdater updater;
+  return updater;
+}
+
+void
+setRealTimeToNow()
+{
+  RealTimeUpdater & updater = realTimeUpdater();
+  if (updater.field) updater.field->setValue(SbTime::getTimeOfDay());
+}
+
+void
+realTimeTick(void *, SoSensor *)
+{
+  setRealTimeToNow();
+}
+
+// A new clock moves "realTime" to its time at once instead of at the next
+// firing; the timer itself has been re-based by the sensor manager.
+void
+realTimeClockChanged(void *)
+{
+  if (realTimeUpdater().timer && realTimeUpdater().timer->isScheduled()) setRealTimeToNow();
+}
+
+// Keeps the timer scheduled exactly while it is enabled with a positive
+// interval.
+void
+updateRealTimeTimer()
+{
+  RealTimeUpdater & updater = realTimeUpdater();
+  if (!updater.timer) return;
+  updater.timer->setInterval(updater.interval);
+  const SbBool run = updater.enabled && updater.interval > SbTime::zero();
+  if (run && !updater.timer->isScheduled()) {
+    // A stopped "realTime" is stale: it catches up as the timer starts.
+    setRealTimeToNow();
+    updater.timer->schedule();
+  } else if (!run) {
+    updater.timer->unschedule();
+  }
+}
+
+void
+startSensors()
+{
+  RealTimeUpdater & updater = realTimeUpdater();
+  updater.field = static_cast<SoSFTime *>(SoDB::createGlobalField("realTime", SoSFTime::getClassTypeId()));
+  setRealTimeToNow();
+  updater.timer = new SoTimerSensor(&realTimeTick, nullptr);
+  SoSensorManager::getInstance()->addClockChangeCallback(&realTimeClockChanged, nullptr);
+  updateRealTimeTimer();
+}
+
+// Stops the updater and empties the queues; the settings start over.
+void
+finishSensors()
+{
+  RealTimeUpdater & updater = realTimeUpdater();
+  SoSensorManager::getInstance()->removeClockChangeCallback(&realTimeClockChanged, nullptr);
+  delete updater.timer;
+  updater = RealTimeUpdater();
+  SoSensorManager::getInstance()->cleanup();
+}
 
 } // namespace
 
@@ -28,6 +111,7 @@ SoDB::init()
   if (initialized) return;
   initialized = TRUE;
   initClasses();
+  startSensors();
 }
 
 void
@@ -47,6 +131,7 @@ void
 SoDB::finish()
 {
   if (!initialized) return;
+  finishSensors();
   vx_atexit_cleanup();
   cleanUp();
   initialized = FALSE;
@@ -69,6 +154,38 @@ const char *
 SoDB::getVersion()
 {
   return "Vexa " VEXA_VERSION;
+}
+
+SoSensorManager *
+SoDB::getSensorManager()
+{
+  return SoSensorManager::getInstance();
+}
+
+void
+SoDB::setRealTimeInterval(const SbTime & deltaT)
+{
+  if (deltaT < SbTime::zero()) {
+    SoDebugError::post("SoDB::setRealTimeInterval", "negative interval %s s; the interval stays %s s",
+                       deltaT.format("%S.%u").getString(),
+                       realTimeUpdater().interval.format("%S.%u").getString());
+    return;
+  }
+  realTimeUpdater().interval = deltaT;
+  updateRealTimeTimer();
+}
+
+const SbTime &
+SoDB::getRealTimeInterval()
+{
+  return realTimeUpdater().interval;
+}
+
+void
+SoDB::enableRealTimeSensor(SbBool on)
+{
+  realTimeUpdater().enabled = on ? TRUE : FALSE;
+  updateRealTimeTimer();
 }
 
 // -- nodes and files -------------------------------------------------------

@@ -21,6 +21,7 @@
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/fields/SoSFPath.h>
 #include <Inventor/fields/SoSFString.h>
+#include <Inventor/fields/SoSFTime.h>
 #include <Inventor/fields/SoSFTrigger.h>
 #include <Inventor/fields/SoSField.h>
 #include <Inventor/misc/SoAuditorList.h>
@@ -146,6 +147,7 @@ SoField::initClasses()
   SoSFFloat::initClass();
   SoSFInt32::initClass();
   SoSFString::initClass();
+  SoSFTime::initClass();
   SoSFTrigger::initClass();
 
   SoMFEnum::initClass();

@@ -1,0 +1,14 @@
+#ifndef VEXA_SOSFTIME_H
+#define VEXA_SOSFTIME_H
+
+#include <Inventor/SbTime.h>
+#include <Inventor/fields/SoSField.h>
+#include <Inventor/fields/SoSubField.h>
+
+// A time, written as seconds.
+class VEXA_DLL_API SoSFTime : public SoSField {
+  typedef SoSField inherited;
+  SO_SFIELD_HEADER(SoSFTime, SbTime, const SbTime &);
+};
+
+#endif
