@@ -14,14 +14,26 @@ SoSFTime::initClass()
 SbBool
 SoSFTime::readValue(SoInput * in)
 {
-  double seconds;
-  if (!in->read(seconds)) return FALSE;
-  value.setValue(seconds);
-  return TRUE;
+  return readTime(in, value);
 }
 
 void
 SoSFTime::writeValue(SoOutput * out) const
 {
-  out->write(value.getValue());
+  writeTime(out, value);
+}
+
+SbBool
+SoSFTime::readTime(SoInput * in, SbTime & time)
+{
+  double seconds;
+  if (!in->read(seconds)) return FALSE;
+  time.setValue(seconds);
+  return TRUE;
+}
+
+void
+SoSFTime::writeTime(SoOutput * out, const SbTime & time)
+{
+  out->write(time.getValue());
 }
