@@ -1,11 +1,11 @@
-// Writing and reading an Inventor file with one long list of points: the
+// Writing and reading an Inventor file with one list of 100,000 points: the
 // number formatting and parsing of the file text dominate.
 
 #include <Inventor/SoDB.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOutput.h>
 #include <Inventor/actions/SoWriteAction.h>
-#include <Inventor/fields/SoMFFloat.h>
+#include <Inventor/fields/SoMFVec3f.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSubNode.h>
 
@@ -16,19 +16,19 @@
 
 namespace bench {
 
-// A node holding points as a flat list of coordinates, three to a point.
+// A node holding one list of points.
 class PointList : public SoNode {
   typedef SoNode inherited;
   SO_NODE_HEADER(PointList);
 
 public:
-  SoMFFloat coords;
+  SoMFVec3f points;
 
   static void initClass() { SO_NODE_INIT_CLASS(PointList, SoNode, "Node"); }
   PointList()
   {
     SO_NODE_CONSTRUCTOR(PointList);
-    SO_NODE_ADD_FIELD(coords, (0.0f));
+    SO_NODE_ADD_FIELD(points, (SbVec3f(0.0f, 0.0f, 0.0f)));
   }
 };
 SO_NODE_SOURCE(PointList)
@@ -44,15 +44,14 @@ makePoints()
 {
   bench::PointList * points = new bench::PointList;
   points->ref();
-  float * values = new float[3 * numPoints];
+  points->points.setNum(numPoints);
+  SbVec3f * values = points->points.startEditing();
   for (int i = 0; i < numPoints; ++i) {
     // Values with fractions, as real coordinates have.
-    values[3 * i] = static_cast<float>(i) * 0.125f;
-    values[3 * i + 1] = 1000.0f - static_cast<float>(i) / 7.0f;
-    values[3 * i + 2] = static_cast<float>(i % 97) * 3.3f;
+    values[i].setValue(static_cast<float>(i) * 0.125f, 1000.0f - static_cast<float>(i) / 7.0f,
+                       static_cast<float>(i % 97) * 3.3f);
   }
-  points->coords.setValues(0, 3 * numPoints, values);
-  delete[] values;
+  points->points.finishEditing();
   return points;
 }
 

@@ -72,6 +72,7 @@ TEST_F(SceneRead, ReadsEveryFieldSyntax)
       {"ms [ a, \"b c\" ]", "ms", "[ \"a\",\n    \"b c\" ]"},
       {"node NULL", "node", "NULL"},
       {"node Group { }", "node", "Group {\n}"},
+      {"position 1 2.5 -3", "position", "1 2.5 -3"},
       {"fields [ SFFloat f ] f 3", "f", "3"},
   };
   for (const Case & c : cases) {
