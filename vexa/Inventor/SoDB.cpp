@@ -11,6 +11,7 @@
 #include <Inventor/fields/SoFieldContainer.h>
 #include <Inventor/fields/SoSFTime.h>
 #include <Inventor/misc/SoBase.h>
+#include <Inventor/misc/SoFontLib.h>
 #include <Inventor/misc/SoGlobalField.h>
 #include <Inventor/nodes/SoNode.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -140,7 +141,9 @@ SoDB::finish()
 void
 SoDB::cleanUp()
 {
-  // Last of all: the registry, with the types nobody removed.
+  // Fonts hold no types; they go first. Last of all: the registry, with the
+  // types nobody removed.
+  SoFontLib::cleanup();
   SoType::clean();
 }
 
