@@ -221,6 +221,16 @@ readObject(const char * source, SoInput * in, SoBase *& base, SoType expectedTyp
   return SoBase::read(in, base, expectedType);
 }
 
+template <class Type>
+SbBool
+readAs(const char * source, SoInput * in, Type *& result, SoType expectedType)
+{
+  SoBase * base;
+  const SbBool ok = readObject(source, in, base, expectedType);
+  result = static_cast<Type *>(base);
+  return ok;
+}
+
 void
 dropMessage(const SoError *, void *)
 {
@@ -231,25 +241,19 @@ dropMessage(const SoError *, void *)
 SbBool
 SoDB::read(SoInput * in, SoNode *& rootNode)
 {
-  SoBase * base;
-  const SbBool ok = readObject("SoDB::read", in, base, SoNode::getClassTypeId());
-  rootNode = static_cast<SoNode *>(base);
-  return ok;
+  return readAs("SoDB::read", in, rootNode, SoNode::getClassTypeId());
 }
 
 SbBool
 SoDB::read(SoInput * in, SoPath *& path)
 {
-  SoBase * base;
-  const SbBool ok = readObject("SoDB::read", in, base, SoPath::getClassTypeId());
-  path = static_cast<SoPath *>(base);
-  return ok;
+  return readAs("SoDB::read", in, path, SoPath::getClassTypeId());
 }
 
 SbBool
 SoDB::read(SoInput * in, SoBase *& base)
 {
-  return readObject("SoDB::read", in, base, SoBase::getClassTypeId());
+  return readAs("SoDB::read", in, base, SoBase::getClassTypeId());
 }
 
 SoSeparator *
@@ -259,13 +263,13 @@ SoDB::readAll(SoInput * in)
   root->ref();
   // Each top-level node is read whole or not at all, and ends its input.
   for (;;) {
-    SoBase * base;
-    if (!readObject("SoDB::readAll", in, base, SoNode::getClassTypeId())) {
+    SoNode * node;
+    if (!readAs("SoDB::readAll", in, node, SoNode::getClassTypeId())) {
       root->unref();
       return nullptr;
     }
-    if (!base) break;
-    root->addChild(static_cast<SoNode *>(base));
+    if (!node) break;
+    root->addChild(node);
   }
   root->unrefNoDelete();
   return root;
