@@ -2,16 +2,14 @@
 // number formatting and parsing of the file text dominate.
 
 #include <Inventor/SoDB.h>
-#include <Inventor/SoInput.h>
-#include <Inventor/SoOutput.h>
-#include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/fields/SoMFVec3f.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSubNode.h>
 
+#include "../tests/vexa/io/SceneIoSupport.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace bench {
@@ -55,21 +53,6 @@ makePoints()
   return points;
 }
 
-std::string
-writeToText(SoNode * node)
-{
-  SoOutput out;
-  out.setBuffer(std::malloc(1 << 16), 1 << 16, nullptr);
-  SoWriteAction write(&out);
-  write.apply(node);
-  void * buffer = nullptr;
-  size_t size = 0;
-  out.getBuffer(buffer, size);
-  std::string text(static_cast<const char *>(buffer), size);
-  std::free(buffer);
-  return text;
-}
-
 void
 initOnce()
 {
@@ -88,7 +71,7 @@ BM_WritePoints(benchmark::State & state)
   bench::PointList * points = makePoints();
   size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = writeToText(points);
+    const std::string text = writeScene(points);
     bytes += text.size();
     benchmark::DoNotOptimize(text.data());
   }
@@ -102,18 +85,16 @@ BM_ReadPoints(benchmark::State & state)
 {
   initOnce();
   bench::PointList * points = makePoints();
-  const std::string text = writeToText(points);
+  const std::string text = writeScene(points);
   points->unref();
   size_t bytes = 0;
   for (auto _ : state) {
-    SoInput in;
-    in.setBuffer(text.data(), text.size());
-    SoSeparator * root = SoDB::readAll(&in);
+    SoSeparator * root = readScene(text);
     if (!root || root->getNumChildren() != 1) {
       state.SkipWithError("the file did not read back");
+      if (root) root->unref();
       break;
     }
-    root->ref();
     root->unref();
     bytes += text.size();
   }
