@@ -1,4 +1,4 @@
-#include "support/TestNodes.h"
+#include "TestNodes.h"
 
 #include <Inventor/misc/SoNotList.h>
 
@@ -24,6 +24,8 @@ SampleNode::SampleNode()
   SO_NODE_ADD_FIELD(node, (nullptr));
   SO_NODE_ADD_FIELD(nodes, (nullptr));
   SO_NODE_ADD_FIELD(path, (nullptr));
+  SO_NODE_ADD_FIELD(position, (0.0, 0.0, 0.0));
+  SO_NODE_ADD_FIELD(points, (SbVec3f(0.0f, 0.0f, 0.0f)));
   nodes.setNum(0);
   nodes.setDefault(TRUE);
   SO_NODE_DEFINE_ENUM_VALUE(Mode, LOW);

@@ -6,6 +6,7 @@
 #include <Inventor/fields/SoMFInt32.h>
 #include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoMFString.h>
+#include <Inventor/fields/SoMFVec3f.h>
 #include <Inventor/fields/SoSFBool.h>
 #include <Inventor/fields/SoSFEnum.h>
 #include <Inventor/fields/SoSFFloat.h>
@@ -13,6 +14,7 @@
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/fields/SoSFPath.h>
 #include <Inventor/fields/SoSFString.h>
+#include <Inventor/fields/SoSFVec3d.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoSubNode.h>
 
@@ -41,6 +43,8 @@ public:
   SoSFNode node;
   SoMFNode nodes;
   SoSFPath path;
+  SoSFVec3d position;
+  SoMFVec3f points;
 
   static void initClass();
   SampleNode();

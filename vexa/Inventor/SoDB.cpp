@@ -1,19 +1,25 @@
 #include <Inventor/SoDB.h>
 
+#include <Inventor/SbTime.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/SoType.h>
-#include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/actions/SoAction.h>
+#include <Inventor/actions/SoWriteAction.h>
+#include <Inventor/details/SoDetail.h>
 #include <Inventor/elements/SoElement.h>
 #include <Inventor/engines/SoEngine.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldContainer.h>
+#include <Inventor/fields/SoSFTime.h>
 #include <Inventor/misc/SoBase.h>
+#include <Inventor/misc/SoFontLib.h>
 #include <Inventor/misc/SoGlobalField.h>
 #include <Inventor/nodes/SoNode.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/sensors/SoSensorManager.h>
+#include <Inventor/sensors/SoTimerSensor.h>
 #include <vx/atexit.h>
 
 #include <cstring>
@@ -21,6 +27,85 @@
 namespace {
 
 SbBool initialized = FALSE;
+
+// -- sensors and "realTime" -------------------------------------------------
+
+// The updater of "realTime" is an ordinary timer sensor, so the field moves
+// only when the host processes the timer queue and the timer is due.
+struct RealTimeUpdater {
+  SoTimerSensor * timer = nullptr;
+  SoSFTime * field = nullptr;
+  SbTime interval = SbTime(1.0 / 12.0);
+  SbBool enabled = TRUE;
+};
+
+RealTimeUpdater &
+realTimeUpdater()
+{
+  static RealTimeUpdater updater;
+  return updater;
+}
+
+void
+setRealTimeToNow()
+{
+  RealTimeUpdater & updater = realTimeUpdater();
+  if (updater.field) updater.field->setValue(SbTime::getTimeOfDay());
+}
+
+void
+realTimeTick(void *, SoSensor *)
+{
+  setRealTimeToNow();
+}
+
+// A new clock moves "realTime" to its time at once instead of at the next
+// firing; the timer itself has been re-based by the sensor manager.
+void
+realTimeClockChanged(void *)
+{
+  if (realTimeUpdater().timer && realTimeUpdater().timer->isScheduled()) setRealTimeToNow();
+}
+
+// Keeps the timer scheduled exactly while it is enabled with a positive
+// interval.
+void
+updateRealTimeTimer()
+{
+  RealTimeUpdater & updater = realTimeUpdater();
+  if (!updater.timer) return;
+  updater.timer->setInterval(updater.interval);
+  const SbBool run = updater.enabled && updater.interval > SbTime::zero();
+  if (run && !updater.timer->isScheduled()) {
+    // A stopped "realTime" is stale: it catches up as the timer starts.
+    setRealTimeToNow();
+    updater.timer->schedule();
+  } else if (!run) {
+    updater.timer->unschedule();
+  }
+}
+
+void
+startSensors()
+{
+  RealTimeUpdater & updater = realTimeUpdater();
+  updater.field = static_cast<SoSFTime *>(SoDB::createGlobalField("realTime", SoSFTime::getClassTypeId()));
+  setRealTimeToNow();
+  updater.timer = new SoTimerSensor(&realTimeTick, nullptr);
+  SoSensorManager::getInstance()->addClockChangeCallback(&realTimeClockChanged, nullptr);
+  updateRealTimeTimer();
+}
+
+// Stops the updater and empties the queues; the settings start over.
+void
+finishSensors()
+{
+  RealTimeUpdater & updater = realTimeUpdater();
+  SoSensorManager::getInstance()->removeClockChangeCallback(&realTimeClockChanged, nullptr);
+  delete updater.timer;
+  updater = RealTimeUpdater();
+  SoSensorManager::getInstance()->cleanup();
+}
 
 } // namespace
 
@@ -30,6 +115,7 @@ SoDB::init()
   if (initialized) return;
   initialized = TRUE;
   initClasses();
+  startSensors();
 }
 
 void
@@ -42,6 +128,7 @@ SoDB::initClasses()
   SoFieldContainer::initClass();
   SoField::initClasses();
   SoEngine::initClasses();
+  SoDetail::initClasses();
   SoElement::initElements();
   // Actions add methods for SoNode; nodes enable elements in actions.
   SoNode::initClass();
@@ -53,6 +140,7 @@ void
 SoDB::finish()
 {
   if (!initialized) return;
+  finishSensors();
   vx_atexit_cleanup();
   cleanUp();
   initialized = FALSE;
@@ -61,7 +149,9 @@ SoDB::finish()
 void
 SoDB::cleanUp()
 {
-  // Last of all: the registry, with the types nobody removed.
+  // Fonts hold no types; they go first. Last of all: the registry, with the
+  // types nobody removed.
+  SoFontLib::cleanup();
   SoType::clean();
 }
 
@@ -75,6 +165,38 @@ const char *
 SoDB::getVersion()
 {
   return "Vexa " VEXA_VERSION;
+}
+
+SoSensorManager *
+SoDB::getSensorManager()
+{
+  return SoSensorManager::getInstance();
+}
+
+void
+SoDB::setRealTimeInterval(const SbTime & deltaT)
+{
+  if (deltaT < SbTime::zero()) {
+    SoDebugError::post("SoDB::setRealTimeInterval", "negative interval %s s; the interval stays %s s",
+                       deltaT.format("%S.%u").getString(),
+                       realTimeUpdater().interval.format("%S.%u").getString());
+    return;
+  }
+  realTimeUpdater().interval = deltaT;
+  updateRealTimeTimer();
+}
+
+const SbTime &
+SoDB::getRealTimeInterval()
+{
+  return realTimeUpdater().interval;
+}
+
+void
+SoDB::enableRealTimeSensor(SbBool on)
+{
+  realTimeUpdater().enabled = on ? TRUE : FALSE;
+  updateRealTimeTimer();
 }
 
 // -- nodes and files -------------------------------------------------------
@@ -105,6 +227,16 @@ readObject(const char * source, SoInput * in, SoBase *& base, SoType expectedTyp
   return SoBase::read(in, base, expectedType);
 }
 
+template <class Type>
+SbBool
+readAs(const char * source, SoInput * in, Type *& result, SoType expectedType)
+{
+  SoBase * base;
+  const SbBool ok = readObject(source, in, base, expectedType);
+  result = static_cast<Type *>(base);
+  return ok;
+}
+
 void
 dropMessage(const SoError *, void *)
 {
@@ -115,25 +247,19 @@ dropMessage(const SoError *, void *)
 SbBool
 SoDB::read(SoInput * in, SoNode *& rootNode)
 {
-  SoBase * base;
-  const SbBool ok = readObject("SoDB::read", in, base, SoNode::getClassTypeId());
-  rootNode = static_cast<SoNode *>(base);
-  return ok;
+  return readAs("SoDB::read", in, rootNode, SoNode::getClassTypeId());
 }
 
 SbBool
 SoDB::read(SoInput * in, SoPath *& path)
 {
-  SoBase * base;
-  const SbBool ok = readObject("SoDB::read", in, base, SoPath::getClassTypeId());
-  path = static_cast<SoPath *>(base);
-  return ok;
+  return readAs("SoDB::read", in, path, SoPath::getClassTypeId());
 }
 
 SbBool
 SoDB::read(SoInput * in, SoBase *& base)
 {
-  return readObject("SoDB::read", in, base, SoBase::getClassTypeId());
+  return readAs("SoDB::read", in, base, SoBase::getClassTypeId());
 }
 
 SoSeparator *
@@ -143,13 +269,13 @@ SoDB::readAll(SoInput * in)
   root->ref();
   // Each top-level node is read whole or not at all, and ends its input.
   for (;;) {
-    SoBase * base;
-    if (!readObject("SoDB::readAll", in, base, SoNode::getClassTypeId())) {
+    SoNode * node;
+    if (!readAs("SoDB::readAll", in, node, SoNode::getClassTypeId())) {
       root->unref();
       return nullptr;
     }
-    if (!base) break;
-    root->addChild(static_cast<SoNode *>(base));
+    if (!node) break;
+    root->addChild(node);
   }
   root->unrefNoDelete();
   return root;

@@ -5,11 +5,13 @@
 #include <Inventor/SoType.h>
 
 class SbName;
+class SbTime;
 class SoBase;
 class SoField;
 class SoInput;
 class SoNode;
 class SoPath;
+class SoSensorManager;
 class SoSeparator;
 
 // The entry point of Vexa: registers every class at init() and takes
@@ -24,6 +26,15 @@ public:
   static void finish();
   static SbBool isInitialized();
   static const char * getVersion();
+
+  // The queues of delay and timer sensors, which the host processes.
+  static SoSensorManager * getSensorManager();
+  // How often the timer that sets the global field "realTime" (an SoSFTime)
+  // to the clock's time fires; 1/12 s by default, 0 stops it.
+  static void setRealTimeInterval(const SbTime & deltaT);
+  static const SbTime & getRealTimeInterval();
+  // Starts or stops that timer; it runs from init() on.
+  static void enableRealTimeSensor(SbBool on);
 
   // Reads the next object of the input. FALSE on error (one message, with
   // the file and line); TRUE with NULL when nothing is left. The object

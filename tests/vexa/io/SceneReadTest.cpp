@@ -72,6 +72,7 @@ TEST_F(SceneRead, ReadsEveryFieldSyntax)
       {"ms [ a, \"b c\" ]", "ms", "[ \"a\",\n    \"b c\" ]"},
       {"node NULL", "node", "NULL"},
       {"node Group { }", "node", "Group {\n}"},
+      {"position 1 2.5 -3", "position", "1 2.5 -3"},
       {"fields [ SFFloat f ] f 3", "f", "3"},
   };
   for (const Case & c : cases) {
@@ -257,14 +258,36 @@ TEST_F(SceneRead, BadTextGivesOneMessageNamingWhatAndWhere)
 
 TEST_F(SceneRead, DeepNestingIsCappedWithOneMessage)
 {
-  std::string text;
-  const int depth = SoBase::getMaxReadDepth() + 10;
-  for (int i = 0; i < depth; ++i) text += "Group {\n";
-  for (int i = 0; i < depth; ++i) text += "}\n";
-  DebugErrorCapture capture;
-  EXPECT_EQ(readScene(text), nullptr);
-  ASSERT_EQ(capture.count(), 1);
-  EXPECT_TRUE(capture.contains("nested"));
+  struct Form {
+    const char * open;
+    const char * close;
+  };
+  const Form forms[] = {{"Group {\n", "}\n"}, {"SampleNode { node ", "}\n"}, {"SampleNode { nodes [ ", "] }\n"}};
+  for (const Form & form : forms) {
+    SCOPED_TRACE(form.open);
+    // depth wrappers around one innermost group.
+    for (const int depth : {SoBase::getMaxReadDepth() - 1, SoBase::getMaxReadDepth()}) {
+      std::string text;
+      for (int i = 0; i < depth; ++i) text += form.open;
+      text += "Group { }\n";
+      for (int i = 0; i < depth; ++i) text += form.close;
+      DebugErrorCapture capture;
+      SoSeparator * root = readScene(text);
+      if (depth < SoBase::getMaxReadDepth()) {
+        // As deep as it may be: it reads, writes and reads back.
+        ASSERT_NE(root, nullptr);
+        SoSeparator * again = readScene(writeScene(root->getChild(0)));
+        EXPECT_NE(again, nullptr);
+        if (again) again->unref();
+        root->unref();
+        EXPECT_EQ(capture.count(), 0);
+      } else {
+        EXPECT_EQ(root, nullptr);
+        ASSERT_EQ(capture.count(), 1);
+        EXPECT_TRUE(capture.contains("nested"));
+      }
+    }
+  }
 }
 
 // Every cut of a complete scene inside its header or its one top-level node

@@ -139,6 +139,24 @@ TEST_F(SceneWrite, RoundTripsKeepSharingAndWriteTheSameBytes)
   read->unref();
 }
 
+TEST_F(SceneWrite, DoublesSurviveARoundTripExactly)
+{
+  SampleNode * node = addSample();
+  node->position.setValue(500000.125, 6000000.25, 10.5);
+  const SbVec3f point(0.1f, 1.0f / 3.0f, -2.5e-7f);
+  node->points.setValue(point);
+  const std::string text = writeScene(root);
+  EXPECT_NE(text.find("position 500000.125 6000000.25 10.5\n"), std::string::npos) << text;
+  SoSeparator * read = readScene(text);
+  ASSERT_NE(read, nullptr);
+  const SampleNode * readNode =
+      static_cast<const SampleNode *>(static_cast<SoGroup *>(read->getChild(0))->getChild(0));
+  EXPECT_EQ(readNode->position.getValue(), SbVec3d(500000.125, 6000000.25, 10.5));
+  ASSERT_EQ(readNode->points.getNum(), 1);
+  EXPECT_EQ(readNode->points[0], point);
+  read->unref();
+}
+
 TEST_F(SceneWrite, ConnectionsNameTheirSourcesAndEnginesComeInline)
 {
   SampleNode * source = addSample();

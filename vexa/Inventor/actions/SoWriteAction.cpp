@@ -322,12 +322,20 @@ SoWriteAction::~SoWriteAction()
 }
 
 void
-SoWriteAction::writeWhole(const SoBase * start)
+SoWriteAction::run(SoBase * held, const SoNode * head, const SoPath * path)
 {
-  const SoPath * path = start->isOfType(SoPath::getClassTypeId()) ? static_cast<const SoPath *>(start) : nullptr;
-  if (path && path->getLength() == 0) return;
-  const SoBase * first = path ? static_cast<const SoBase *>(path->getHead()) : start;
-  writeInTwoStages(output, first, TRUE, FALSE, path);
+  if (!head) return;
+  WriteTable * table = findWriteTable(output);
+  if (table) {
+    const WriteTable::PathCursor saved = table->cursor;
+    table->cursor = WriteTable::PathCursor{path, 0};
+    writeNode(*table, head);
+    table->cursor = saved;
+    return;
+  }
+  held->ref();
+  writeInTwoStages(output, head, TRUE, FALSE, path);
+  held->unrefNoDelete();
 }
 
 void
@@ -337,13 +345,7 @@ SoWriteAction::apply(SoNode * node)
     SoDebugError::post("SoWriteAction::apply", "the node is NULL");
     return;
   }
-  if (findWriteTable(output)) {
-    continueToApply(node);
-    return;
-  }
-  node->ref();
-  writeWhole(node);
-  node->unrefNoDelete();
+  run(node, node, nullptr);
 }
 
 void
@@ -353,43 +355,19 @@ SoWriteAction::apply(SoPath * path)
     SoDebugError::post("SoWriteAction::apply", "the path is NULL");
     return;
   }
-  if (findWriteTable(output)) {
-    continueToApply(path);
-    return;
-  }
-  path->ref();
-  writeWhole(path);
-  path->unrefNoDelete();
+  run(path, path->getLength() > 0 ? path->getHead() : nullptr, path);
 }
 
 void
 SoWriteAction::continueToApply(SoNode * node)
 {
-  WriteTable * table = findWriteTable(output);
-  if (!node) return;
-  if (!table) {
-    apply(node);
-    return;
-  }
-  const WriteTable::PathCursor saved = table->cursor;
-  table->cursor = WriteTable::PathCursor{};
-  writeNode(*table, node);
-  table->cursor = saved;
+  if (node) run(node, node, nullptr);
 }
 
 void
 SoWriteAction::continueToApply(SoPath * path)
 {
-  WriteTable * table = findWriteTable(output);
-  if (!path || path->getLength() == 0) return;
-  if (!table) {
-    apply(path);
-    return;
-  }
-  const WriteTable::PathCursor saved = table->cursor;
-  table->cursor = WriteTable::PathCursor{path, 0};
-  writeNode(*table, path->getHead());
-  table->cursor = saved;
+  if (path) run(path, path->getLength() > 0 ? path->getHead() : nullptr, path);
 }
 
 SbBool

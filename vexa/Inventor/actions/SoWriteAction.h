@@ -65,8 +65,9 @@ private:
   SoWriteAction(const SoWriteAction &) = delete;
   SoWriteAction & operator=(const SoWriteAction &) = delete;
 
-  // The two stages on the output, starting with node or path.
-  void writeWhole(const SoBase * start);
+  // Writes head (along path when one is given) within the write running on
+  // the output, or as a whole write; held is kept alive meanwhile.
+  void run(SoBase * held, const SoNode * head, const SoPath * path);
 
   SoOutput * output;
   SbBool ownsOutput;

@@ -1,6 +1,7 @@
 #include <Inventor/engines/SoEngine.h>
 
 #include <Inventor/SoEngineOutputList.h>
+#include <Inventor/engines/SoCalculator.h>
 #include <Inventor/engines/SoEngineOutput.h>
 #include <Inventor/engines/SoEngineOutputData.h>
 #include <Inventor/fields/SoFieldData.h>
@@ -27,6 +28,7 @@ SoEngine::initClasses()
 {
   // The one list of engine classes: parents before children.
   SoEngine::initClass();
+  SoCalculator::initClass();
 }
 
 void

@@ -8,20 +8,51 @@
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoFieldContainer.h>
 #include <Inventor/fields/SoFieldConversion.h>
+#include <Inventor/fields/SoMFBitMask.h>
+#include <Inventor/fields/SoMFBool.h>
+#include <Inventor/fields/SoMFColor.h>
 #include <Inventor/fields/SoMFEnum.h>
 #include <Inventor/fields/SoMFFloat.h>
 #include <Inventor/fields/SoMFInt32.h>
+#include <Inventor/fields/SoMFMatrix.h>
+#include <Inventor/fields/SoMFName.h>
 #include <Inventor/fields/SoMFNode.h>
+#include <Inventor/fields/SoMFPlane.h>
+#include <Inventor/fields/SoMFRotation.h>
+#include <Inventor/fields/SoMFShort.h>
 #include <Inventor/fields/SoMFString.h>
+#include <Inventor/fields/SoMFTime.h>
+#include <Inventor/fields/SoMFUInt32.h>
+#include <Inventor/fields/SoMFUShort.h>
+#include <Inventor/fields/SoMFVec2f.h>
+#include <Inventor/fields/SoMFVec3d.h>
+#include <Inventor/fields/SoMFVec3f.h>
+#include <Inventor/fields/SoMFVec4f.h>
 #include <Inventor/fields/SoMField.h>
+#include <Inventor/fields/SoSFBitMask.h>
 #include <Inventor/fields/SoSFBool.h>
+#include <Inventor/fields/SoSFColor.h>
 #include <Inventor/fields/SoSFEnum.h>
 #include <Inventor/fields/SoSFFloat.h>
+#include <Inventor/fields/SoSFImage.h>
 #include <Inventor/fields/SoSFInt32.h>
+#include <Inventor/fields/SoSFMatrix.h>
+#include <Inventor/fields/SoSFName.h>
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/fields/SoSFPath.h>
+#include <Inventor/fields/SoSFPlane.h>
+#include <Inventor/fields/SoSFRotation.h>
+#include <Inventor/fields/SoSFShort.h>
 #include <Inventor/fields/SoSFString.h>
+#include <Inventor/fields/SoSFTime.h>
 #include <Inventor/fields/SoSFTrigger.h>
+#include <Inventor/fields/SoSFUInt32.h>
+#include <Inventor/fields/SoSFUShort.h>
+#include <Inventor/fields/SoSFVec2f.h>
+#include <Inventor/fields/SoSFVec2s.h>
+#include <Inventor/fields/SoSFVec3d.h>
+#include <Inventor/fields/SoSFVec3f.h>
+#include <Inventor/fields/SoSFVec4f.h>
 #include <Inventor/fields/SoSField.h>
 #include <Inventor/misc/SoAuditorList.h>
 #include <Inventor/misc/SoNotList.h>
@@ -142,16 +173,47 @@ SoField::initClasses()
   SoMField::initClass();
 
   SoSFBool::initClass();
+  SoSFColor::initClass();
   SoSFEnum::initClass();
+  SoSFBitMask::initClass();
   SoSFFloat::initClass();
+  SoSFImage::initClass();
   SoSFInt32::initClass();
+  SoSFMatrix::initClass();
+  SoSFName::initClass();
+  SoSFPlane::initClass();
+  SoSFRotation::initClass();
+  SoSFShort::initClass();
   SoSFString::initClass();
+  SoSFTime::initClass();
   SoSFTrigger::initClass();
+  SoSFUInt32::initClass();
+  SoSFUShort::initClass();
+  SoSFVec2f::initClass();
+  SoSFVec2s::initClass();
+  SoSFVec3d::initClass();
+  SoSFVec3f::initClass();
+  SoSFVec4f::initClass();
 
+  SoMFBool::initClass();
+  SoMFColor::initClass();
   SoMFEnum::initClass();
+  SoMFBitMask::initClass();
   SoMFFloat::initClass();
   SoMFInt32::initClass();
+  SoMFMatrix::initClass();
+  SoMFName::initClass();
+  SoMFPlane::initClass();
+  SoMFRotation::initClass();
+  SoMFShort::initClass();
   SoMFString::initClass();
+  SoMFTime::initClass();
+  SoMFUInt32::initClass();
+  SoMFUShort::initClass();
+  SoMFVec2f::initClass();
+  SoMFVec3d::initClass();
+  SoMFVec3f::initClass();
+  SoMFVec4f::initClass();
 
   SoSFNode::initClass();
   SoMFNode::initClass();

@@ -1,23 +1,43 @@
 #include <Inventor/fields/SoFieldConversion.h>
 
+#include <Inventor/fields/SoMFBitMask.h>
+#include <Inventor/fields/SoMFBool.h>
+#include <Inventor/fields/SoMFColor.h>
 #include <Inventor/fields/SoMFEnum.h>
 #include <Inventor/fields/SoMFFloat.h>
 #include <Inventor/fields/SoMFInt32.h>
+#include <Inventor/fields/SoMFName.h>
 #include <Inventor/fields/SoMFNode.h>
+#include <Inventor/fields/SoMFShort.h>
 #include <Inventor/fields/SoMFString.h>
+#include <Inventor/fields/SoMFTime.h>
+#include <Inventor/fields/SoMFUInt32.h>
+#include <Inventor/fields/SoMFUShort.h>
+#include <Inventor/fields/SoMFVec3d.h>
+#include <Inventor/fields/SoMFVec3f.h>
+#include <Inventor/fields/SoSFBitMask.h>
 #include <Inventor/fields/SoSFBool.h>
+#include <Inventor/fields/SoSFColor.h>
 #include <Inventor/fields/SoSFEnum.h>
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/fields/SoSFInt32.h>
+#include <Inventor/fields/SoSFName.h>
 #include <Inventor/fields/SoSFNode.h>
+#include <Inventor/fields/SoSFShort.h>
 #include <Inventor/fields/SoSFString.h>
+#include <Inventor/fields/SoSFTime.h>
 #include <Inventor/fields/SoSFTrigger.h>
+#include <Inventor/fields/SoSFUInt32.h>
+#include <Inventor/fields/SoSFUShort.h>
+#include <Inventor/fields/SoSFVec3d.h>
+#include <Inventor/fields/SoSFVec3f.h>
 #include <vx/atexit.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -115,6 +135,37 @@ setBoolean(SoField * field, int, double value)
   static_cast<SoSFBool *>(field)->setValue(value != 0.0 ? TRUE : FALSE);
 }
 
+void
+setMultipleBoolean(SoField * field, int index, double value)
+{
+  static_cast<SoMFBool *>(field)->set1Value(index, value != 0.0 ? TRUE : FALSE);
+}
+
+// Times convert as their seconds.
+double
+getSingleTime(const SoField * field, int)
+{
+  return static_cast<const SoSFTime *>(field)->getValue().getValue();
+}
+
+double
+getMultipleTime(const SoField * field, int index)
+{
+  return (*static_cast<const SoMFTime *>(field))[index].getValue();
+}
+
+void
+setSingleTime(SoField * field, int, double value)
+{
+  static_cast<SoSFTime *>(field)->setValue(SbTime(value));
+}
+
+void
+setMultipleTime(SoField * field, int index, double value)
+{
+  static_cast<SoMFTime *>(field)->set1Value(index, SbTime(value));
+}
+
 const NumericAccess *
 numericAccess(const SoType type)
 {
@@ -198,6 +249,88 @@ convertSameKind(const SoField * from, SoField * to)
   to->set(text.getString());
 }
 
+// -- one kind under several types ------------------------------------------
+
+template <class Field>
+constexpr bool isMultipleField = std::is_base_of_v<SoMField, Field>;
+
+template <class Field>
+int
+countOf(const Field & field)
+{
+  if constexpr (isMultipleField<Field>)
+    return field.getNum();
+  else
+    return 1;
+}
+
+template <class Field>
+auto
+elementOf(const Field & field, int index)
+{
+  if constexpr (isMultipleField<Field>)
+    return field[index];
+  else
+    return field.getValue();
+}
+
+template <class Field>
+using ValueOf = std::decay_t<decltype(elementOf(std::declval<const Field &>(), 0))>;
+
+// A value of one type of the kind as a value of another.
+template <class To, class From>
+To
+recast(const From & value)
+{
+  if constexpr (std::is_same_v<To, SbColor> && std::is_same_v<From, SbVec3d>)
+    return SbColor(SbVec3f(value));
+  else if constexpr (std::is_same_v<To, SbString> && std::is_same_v<From, SbName>)
+    return SbString(value.getString());
+  else
+    return To(value);
+}
+
+// Value by value, with the rules of single and multiple fields of one kind:
+// a list takes a single value as its only one, a single field takes the
+// first value of a list and keeps its own when the list is empty.
+template <class From, class To>
+void
+convertEach(const SoField * from, SoField * to)
+{
+  const From & source = *static_cast<const From *>(from);
+  To & target = *static_cast<To *>(to);
+  const int count = countOf(source);
+  if constexpr (isMultipleField<To>) {
+    target.setNum(count);
+    for (int i = 0; i < count; ++i) target.set1Value(i, recast<ValueOf<To>>(elementOf(source, i)));
+  } else if (count > 0) {
+    target.setValue(recast<ValueOf<To>>(elementOf(source, 0)));
+  }
+}
+
+template <class From, class To>
+void
+addEachPair()
+{
+  if constexpr (!std::is_same_v<From, To>)
+    SoFieldConversion::addConverter(From::getClassTypeId(), To::getClassTypeId(), &convertEach<From, To>);
+}
+
+template <class From, class... To>
+void
+addEachFrom()
+{
+  (addEachPair<From, To>(), ...);
+}
+
+// Converters between every two of the types, which hold one kind of value.
+template <class... Types>
+void
+addKind()
+{
+  (addEachFrom<Types, Types...>(), ...);
+}
+
 // A trigger has no value to give or take: the slave only hears the change.
 void
 hearOnly(const SoField *, SoField *)
@@ -228,21 +361,6 @@ isStringType(const SoType type)
   return type == SoSFString::getClassTypeId() || type == SoMFString::getClassTypeId();
 }
 
-// Nodes convert as pointers: going through text would copy the graphs.
-void
-convertSingleNodeToList(const SoField * from, SoField * to)
-{
-  static_cast<SoMFNode *>(to)->setValue(static_cast<const SoSFNode *>(from)->getValue());
-}
-
-// An empty list leaves the single field as it is, as for every list.
-void
-convertNodeListToSingle(const SoField * from, SoField * to)
-{
-  const SoMFNode * list = static_cast<const SoMFNode *>(from);
-  if (list->getNum() > 0) static_cast<SoSFNode *>(to)->setValue((*list)[0]);
-}
-
 } // namespace
 
 void
@@ -252,20 +370,41 @@ SoFieldConversion::initClass()
   conversionTables();
   vx_vexa_atexit_static_internal(&SoFieldConversion::cleanClass);
 
-  // The numeric kinds. SFBool reads as 0/1 and takes any non-zero as TRUE;
-  // enums convert as their integers.
+  // The numeric kinds. Booleans read as 0/1 and take any non-zero as TRUE;
+  // enums and bit masks convert as their integers, times as their seconds.
   addNumericType(SoSFBool::getClassTypeId(), &getSingle<SoSFBool>, &setBoolean);
+  addNumericType(SoMFBool::getClassTypeId(), &getMultiple<SoMFBool>, &setMultipleBoolean);
+  addNumericType(SoSFFloat::getClassTypeId(), &getSingle<SoSFFloat>, &setSingleFloat<SoSFFloat>);
+  addNumericType(SoMFFloat::getClassTypeId(), &getMultiple<SoMFFloat>, &setMultipleFloat<SoMFFloat>);
   addNumericType(SoSFInt32::getClassTypeId(), &getSingle<SoSFInt32>, &setSingleInteger<SoSFInt32, int32_t>);
   addNumericType(SoMFInt32::getClassTypeId(), &getMultiple<SoMFInt32>,
                  &setMultipleInteger<SoMFInt32, int32_t>);
-  addNumericType(SoSFFloat::getClassTypeId(), &getSingle<SoSFFloat>, &setSingleFloat<SoSFFloat>);
-  addNumericType(SoMFFloat::getClassTypeId(), &getMultiple<SoMFFloat>, &setMultipleFloat<SoMFFloat>);
+  addNumericType(SoSFUInt32::getClassTypeId(), &getSingle<SoSFUInt32>,
+                 &setSingleInteger<SoSFUInt32, uint32_t>);
+  addNumericType(SoMFUInt32::getClassTypeId(), &getMultiple<SoMFUInt32>,
+                 &setMultipleInteger<SoMFUInt32, uint32_t>);
+  addNumericType(SoSFShort::getClassTypeId(), &getSingle<SoSFShort>, &setSingleInteger<SoSFShort, short>);
+  addNumericType(SoMFShort::getClassTypeId(), &getMultiple<SoMFShort>, &setMultipleInteger<SoMFShort, short>);
+  addNumericType(SoSFUShort::getClassTypeId(), &getSingle<SoSFUShort>,
+                 &setSingleInteger<SoSFUShort, uint16_t>);
+  addNumericType(SoMFUShort::getClassTypeId(), &getMultiple<SoMFUShort>,
+                 &setMultipleInteger<SoMFUShort, uint16_t>);
   addNumericType(SoSFEnum::getClassTypeId(), &getSingle<SoSFEnum>, &setSingleInteger<SoSFEnum, int>);
   addNumericType(SoMFEnum::getClassTypeId(), &getMultiple<SoMFEnum>, &setMultipleInteger<SoMFEnum, int>);
+  addNumericType(SoSFBitMask::getClassTypeId(), &getSingle<SoSFBitMask>, &setSingleInteger<SoSFBitMask, int>);
+  addNumericType(SoMFBitMask::getClassTypeId(), &getMultiple<SoMFBitMask>,
+                 &setMultipleInteger<SoMFBitMask, int>);
+  addNumericType(SoSFTime::getClassTypeId(), &getSingleTime, &setSingleTime);
+  addNumericType(SoMFTime::getClassTypeId(), &getMultipleTime, &setMultipleTime);
 
-  // Converters for exact pairs go here: addConverter(from, to, function).
-  addConverter(SoSFNode::getClassTypeId(), SoMFNode::getClassTypeId(), &convertSingleNodeToList);
-  addConverter(SoMFNode::getClassTypeId(), SoSFNode::getClassTypeId(), &convertNodeListToSingle);
+  // Types holding one kind of value, converted value by value: vectors in
+  // float and in double precision and colours; names and strings; nodes,
+  // as pointers, since going through text would copy the graphs.
+  addKind<SoSFVec3f, SoMFVec3f, SoSFVec3d, SoMFVec3d, SoSFColor, SoMFColor>();
+  addKind<SoSFName, SoMFName, SoSFString, SoMFString>();
+  addKind<SoSFNode, SoMFNode>();
+
+  // Converters for other exact pairs go here: addConverter(from, to, function).
 }
 
 void

@@ -3,6 +3,7 @@
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOutput.h>
 #include <Inventor/actions/SoWriteAction.h>
+#include <Inventor/fields/SoBaseReference.h>
 #include <Inventor/nodes/SoNode.h>
 
 #include <vector>
@@ -19,17 +20,13 @@ SoMFNode::initClass()
 void
 SoMFNode::hold(SoNode * node)
 {
-  if (!node) return;
-  node->ref();
-  node->addAuditor(this, SoNotRec::FIELD);
+  SoBaseReference::hold(node, this);
 }
 
 void
 SoMFNode::release(SoNode * node)
 {
-  if (!node) return;
-  node->removeAuditor(this, SoNotRec::FIELD);
-  node->unref();
+  SoBaseReference::release(node, this);
 }
 
 // -- storage: every slot holding a node holds a reference ------------------
@@ -73,10 +70,7 @@ SoMFNode::deleteAllValues()
 void
 SoMFNode::copyValue(int to, int from)
 {
-  SoNode * old = values[to];
-  hold(values[from]);
-  values[to] = values[from];
-  release(old);
+  SoBaseReference::replace(values[to], values[from], this);
 }
 
 int
@@ -101,10 +95,7 @@ SoMFNode::set1Value(const int index, SoNode * value)
   if (!checkNumValues(static_cast<int64_t>(index) + 1, "SoMFNode::set1Value")) return;
   evaluate();
   if (index >= num) allocValues(index + 1);
-  SoNode * old = values[index];
-  hold(value);
-  values[index] = value;
-  release(old);
+  SoBaseReference::replace(values[index], value, this);
   valueChanged();
 }
 
@@ -271,10 +262,7 @@ SoMFNode::read1Value(SoInput * in, int index)
 {
   SoBase * base;
   if (!SoBase::readOrNull(in, base, SoNode::getClassTypeId())) return FALSE;
-  SoNode * old = values[index];
-  hold(static_cast<SoNode *>(base));
-  values[index] = static_cast<SoNode *>(base);
-  release(old);
+  SoBaseReference::replace(values[index], static_cast<SoNode *>(base), this);
   return TRUE;
 }
 
@@ -321,10 +309,7 @@ SoMFNode::fixCopy(SbBool copyConnections)
     if (!values[i]) continue;
     SoNode * copy = static_cast<SoNode *>(SoFieldContainer::findCopy(values[i], copyConnections));
     if (!copy || copy == values[i]) continue;
-    SoNode * old = values[i];
-    hold(copy);
-    values[i] = copy;
-    release(old);
+    SoBaseReference::replace(values[i], copy, this);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOutput.h>
 #include <Inventor/actions/SoWriteAction.h>
+#include <Inventor/fields/SoBaseReference.h>
 #include <Inventor/nodes/SoNode.h>
 
 SO_SFIELD_REQUIRED_SOURCE(SoSFNode)
@@ -18,10 +19,7 @@ SoSFNode::SoSFNode() : value(nullptr) {}
 SoSFNode::~SoSFNode()
 {
   destroyConnections();
-  if (value) {
-    value->removeAuditor(this, SoNotRec::FIELD);
-    value->unref();
-  }
+  SoBaseReference::release(value, this);
 }
 
 void
@@ -29,17 +27,7 @@ SoSFNode::setValue(SoNode * newValue)
 {
   SoFieldContainer * container = getContainer();
   if (container && !container->validateNewFieldValue(this, &newValue)) return;
-  // The new node is held before the old one is let go: they may be one.
-  if (newValue) {
-    newValue->ref();
-    newValue->addAuditor(this, SoNotRec::FIELD);
-  }
-  SoNode * old = value;
-  value = newValue;
-  if (old) {
-    old->removeAuditor(this, SoNotRec::FIELD);
-    old->unref();
-  }
+  SoBaseReference::replace(value, newValue, this);
   valueChanged();
 }
 

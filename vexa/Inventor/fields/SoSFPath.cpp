@@ -4,6 +4,7 @@
 #include <Inventor/SoOutput.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoWriteAction.h>
+#include <Inventor/fields/SoBaseReference.h>
 
 SO_SFIELD_REQUIRED_SOURCE(SoSFPath)
 
@@ -18,10 +19,7 @@ SoSFPath::SoSFPath() : value(nullptr) {}
 SoSFPath::~SoSFPath()
 {
   destroyConnections();
-  if (value) {
-    value->removeAuditor(this, SoNotRec::FIELD);
-    value->unref();
-  }
+  SoBaseReference::release(value, this);
 }
 
 void
@@ -29,16 +27,7 @@ SoSFPath::setValue(SoPath * newValue)
 {
   SoFieldContainer * container = getContainer();
   if (container && !container->validateNewFieldValue(this, &newValue)) return;
-  if (newValue) {
-    newValue->ref();
-    newValue->addAuditor(this, SoNotRec::FIELD);
-  }
-  SoPath * old = value;
-  value = newValue;
-  if (old) {
-    old->removeAuditor(this, SoNotRec::FIELD);
-    old->unref();
-  }
+  SoBaseReference::replace(value, newValue, this);
   valueChanged();
 }
 

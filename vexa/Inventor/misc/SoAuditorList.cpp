@@ -6,25 +6,6 @@
 #include <Inventor/misc/SoNotList.h>
 #include <Inventor/sensors/SoDataSensor.h>
 
-namespace {
-
-// Sensors are reached through their virtual interface only; the vptr check
-// of the undefined-behaviour sanitizer would need their type information,
-// which lives with the sensor implementation, so these calls go without it.
-__attribute__((no_sanitize("vptr"))) void
-notifySensor(void * sensor, SoNotList * list)
-{
-  static_cast<SoDataSensor *>(sensor)->notify(list);
-}
-
-__attribute__((no_sanitize("vptr"))) void
-tellSensorDying(void * sensor)
-{
-  static_cast<SoDataSensor *>(sensor)->dyingReference();
-}
-
-} // namespace
-
 void
 SoAuditorList::append(void * auditor, const SoNotRec::Type type)
 {
@@ -99,7 +80,7 @@ SoAuditorList::notifyOne(const Entry & entry, SoNotList * list)
     static_cast<SoField *>(entry.object)->notify(list);
     break;
   case SoNotRec::SENSOR:
-    notifySensor(entry.object, list);
+    static_cast<SoDataSensor *>(entry.object)->notify(list);
     break;
   }
 }
@@ -132,6 +113,6 @@ SoAuditorList::tellSensorsDying()
     if (i >= getLength() || entries[i].type != SoNotRec::SENSOR) continue;
     void * sensor = entries[i].object;
     entries.remove(i);
-    tellSensorDying(sensor);
+    static_cast<SoDataSensor *>(sensor)->dyingReference();
   }
 }

@@ -117,7 +117,9 @@ SoGlobalField::getGlobalFieldName() const
 const SoFieldData *
 SoGlobalField::getFieldData() const
 {
-  return &holder()->fieldData;
+  // Its own catalog even when standing for another: positions in a catalog
+  // are relative to the container that owns the fields.
+  return &fieldData;
 }
 
 SoField *

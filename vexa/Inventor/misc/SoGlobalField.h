@@ -25,6 +25,7 @@ public:
   SbName getGlobalFieldName() const;
 
   const SoFieldData * getFieldData() const override;
+  // The global field by its name, also through an object read from a file.
   SoField * getField(const SbName & name) const override;
   SbBool readInstance(SoInput * in, unsigned short flags) override;
 

@@ -35,7 +35,7 @@ TEST(NodeAtExit, FinishForgetsNodeClassesAndInitStartsThemOver)
   sample = new SampleNode;
   sample->ref();
   EXPECT_EQ(SampleNode::instances(), 1u);
-  EXPECT_EQ(sample->getFieldData()->getNumFields(), 11);
+  EXPECT_EQ(sample->getFieldData()->getNumFields(), 13);
   sample->unref();
 }
 

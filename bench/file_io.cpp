@@ -1,0 +1,107 @@
+// Writing and reading an Inventor file with one list of 100,000 points: the
+// number formatting and parsing of the file text dominate.
+
+#include <Inventor/SoDB.h>
+#include <Inventor/fields/SoMFVec3f.h>
+#include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoSubNode.h>
+
+#include "../tests/vexa/io/SceneIoSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace bench {
+
+// A node holding one list of points.
+class PointList : public SoNode {
+  typedef SoNode inherited;
+  SO_NODE_HEADER(PointList);
+
+public:
+  SoMFVec3f points;
+
+  static void initClass() { SO_NODE_INIT_CLASS(PointList, SoNode, "Node"); }
+  PointList()
+  {
+    SO_NODE_CONSTRUCTOR(PointList);
+    SO_NODE_ADD_FIELD(points, (SbVec3f(0.0f, 0.0f, 0.0f)));
+  }
+};
+SO_NODE_SOURCE(PointList)
+
+} // namespace bench
+
+namespace {
+
+constexpr int numPoints = 100000;
+
+bench::PointList *
+makePoints()
+{
+  bench::PointList * points = new bench::PointList;
+  points->ref();
+  points->points.setNum(numPoints);
+  SbVec3f * values = points->points.startEditing();
+  for (int i = 0; i < numPoints; ++i) {
+    // Values with fractions, as real coordinates have.
+    values[i].setValue(static_cast<float>(i) * 0.125f, 1000.0f - static_cast<float>(i) / 7.0f,
+                       static_cast<float>(i % 97) * 3.3f);
+  }
+  points->points.finishEditing();
+  return points;
+}
+
+void
+initOnce()
+{
+  static const bool done = [] {
+    SoDB::init();
+    bench::PointList::initClass();
+    return true;
+  }();
+  (void)done;
+}
+
+void
+BM_WritePoints(benchmark::State & state)
+{
+  initOnce();
+  bench::PointList * points = makePoints();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = writeScene(points);
+    bytes += text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+  points->unref();
+}
+BENCHMARK(BM_WritePoints)->Unit(benchmark::kMillisecond);
+
+void
+BM_ReadPoints(benchmark::State & state)
+{
+  initOnce();
+  bench::PointList * points = makePoints();
+  const std::string text = writeScene(points);
+  points->unref();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    SoSeparator * root = readScene(text);
+    if (!root || root->getNumChildren() != 1) {
+      state.SkipWithError("the file did not read back");
+      if (root) root->unref();
+      break;
+    }
+    root->unref();
+    bytes += text.size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ReadPoints)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

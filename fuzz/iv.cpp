@@ -1,0 +1,58 @@
+// Reads arbitrary bytes as an Inventor file. Whatever reads must write, read
+// back, and write again to the same bytes. Besides Vexa's own classes the
+// scenes may use the small classes of the tests (SampleNode, RecordingGroup,
+// SampleAdder), which bring fields of every kind, node and path fields and
+// an engine.
+
+#include <Inventor/SoDB.h>
+#include <Inventor/errors/SoDebugError.h>
+#include <Inventor/nodes/SoSeparator.h>
+
+#include "../tests/support/TestNodes.h"
+#include "../tests/vexa/io/SceneIoSupport.h"
+// The fuzzer is built from this one file.
+#include "../tests/support/TestNodes.cpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void
+silence(const SoError *, void *)
+{
+}
+
+void
+check(bool condition)
+{
+  if (!condition) std::abort();
+}
+
+} // namespace
+
+extern "C" int
+LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
+{
+  static const bool initialized = [] {
+    SoDB::init();
+    initTestNodes();
+    SoDebugError::setHandlerCallback(silence, nullptr);
+    return true;
+  }();
+  (void)initialized;
+
+  SoSeparator * root = readScene(std::string(reinterpret_cast<const char *>(data), size));
+  if (!root) return 0;
+  const std::string written = writeScene(root);
+  root->unref();
+
+  SoSeparator * again = readScene(written);
+  check(again != nullptr);
+  // What was read is the one top-level separator that was written.
+  check(again->getNumChildren() == 1);
+  check(writeScene(again->getChild(0)) == written);
+  again->unref();
+  return 0;
+}

@@ -1,0 +1,30 @@
+#include <Inventor/fields/SoMFUInt32.h>
+
+#include <Inventor/SoInput.h>
+#include <Inventor/SoOutput.h>
+
+SO_MFIELD_SOURCE(SoMFUInt32, uint32_t, uint32_t)
+
+void
+SoMFUInt32::initClass()
+{
+  SO_MFIELD_INTERNAL_INIT_CLASS(SoMFUInt32, SoMField);
+}
+
+SbBool
+SoMFUInt32::read1Value(SoInput * in, int index)
+{
+  return in->read(values[index]);
+}
+
+void
+SoMFUInt32::write1Value(SoOutput * out, int index) const
+{
+  out->write(values[index]);
+}
+
+int
+SoMFUInt32::getNumValuesPerLine() const
+{
+  return 8;
+}
