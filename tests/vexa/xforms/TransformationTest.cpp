@@ -1,7 +1,12 @@
 #include <Inventor/SoPath.h>
+#include <Inventor/actions/SoAudioRenderAction.h>
 #include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoHandleEventAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/nodes/SoMatrixTransform.h>
 #include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
@@ -108,8 +113,8 @@ TEST(GetMatrixOnPaths, NestedGroupsAccumulateAndSeparatorsBesideThePathDoNot)
   root->unref();
 }
 
-// Each kind of transformation, applied below a translation, in the callback
-// action and the get-matrix action: the model matrix becomes node · current.
+// Each kind of transformation, applied below a translation, in every action
+// that keeps a model matrix and in the get-matrix action: the model matrix becomes node · current.
 struct KindCase {
   const char * name;
   std::function<SoNode *()> make;
@@ -135,11 +140,23 @@ TEST_P(EveryKind, PremultipliesTheModelMatrixAndAgreesWithGetMatrix)
   SoGroup * root = groupOf({translation(before[0], before[1], before[2]), node, probe.node});
   root->ref();
 
-  SoCallbackAction callbackAction;
-  callbackAction.apply(root);
-  ASSERT_EQ(probe.seen.size(), 1u);
-  for (const SbVec3f & p : points)
-    EXPECT_TRUE(near(mapped(probe.seen[0], p), c.expected(p) + before)) << c.name;
+  const SbViewportRegion viewport(10, 10);
+  SoGLRenderAction render(viewport);
+  SoCallbackAction callbackAction(viewport);
+  SoGetBoundingBoxAction box(viewport);
+  SoHandleEventAction event(viewport);
+  SoRayPickAction pick(viewport);
+  SoGetPrimitiveCountAction count(viewport);
+  SoAudioRenderAction audio;
+  SoAction * actions[] = {&render, &callbackAction, &box, &event, &pick, &count, &audio};
+  for (SoAction * action : actions) {
+    probe.seen.clear();
+    action->apply(root);
+    ASSERT_EQ(probe.seen.size(), 1u) << action->getTypeId().getName().getString();
+    for (const SbVec3f & p : points)
+      EXPECT_TRUE(near(mapped(probe.seen[0], p), c.expected(p) + before))
+          << c.name << " in " << action->getTypeId().getName().getString();
+  }
 
   SoGetMatrixAction matrixAction(SbViewportRegion(10, 10));
   matrixAction.apply(node);
