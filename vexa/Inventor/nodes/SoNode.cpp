@@ -17,9 +17,19 @@
 #include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/misc/SoChildList.h>
+#include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoGroup.h>
+#include <Inventor/nodes/SoInfo.h>
+#include <Inventor/nodes/SoMatrixTransform.h>
+#include <Inventor/nodes/SoResetTransform.h>
+#include <Inventor/nodes/SoRotation.h>
+#include <Inventor/nodes/SoRotationXYZ.h>
+#include <Inventor/nodes/SoScale.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSwitch.h>
+#include <Inventor/nodes/SoTransform.h>
+#include <Inventor/nodes/SoTransformation.h>
+#include <Inventor/nodes/SoTranslation.h>
 #include <vx/atexit.h>
 
 SoType SoNode::classTypeId;
@@ -75,6 +85,16 @@ SoNode::initClasses()
   SoGroup::initClass();
   SoSeparator::initClass();
   SoSwitch::initClass();
+  SoCallback::initClass();
+  SoInfo::initClass();
+  SoTransformation::initClass();
+  SoTransform::initClass();
+  SoTranslation::initClass();
+  SoRotation::initClass();
+  SoRotationXYZ::initClass();
+  SoScale::initClass();
+  SoMatrixTransform::initClass();
+  SoResetTransform::initClass();
 }
 
 void
