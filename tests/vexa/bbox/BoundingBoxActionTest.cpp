@@ -3,6 +3,7 @@
 #include <Inventor/SoPathList.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/nodes/SoGroup.h>
+#include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSwitch.h>
 
@@ -327,3 +328,26 @@ TEST_F(BoxTest, NothingToBoundGivesAnEmptyBoxAndAMessage)
 }
 
 } // namespace
+
+TEST_F(BoxTest, AResetTransformBboxForgetsTheBoxesBeforeIt)
+{
+  struct Case {
+    int whatToReset;
+    SbBox3f expected;
+  };
+  // root: move +10 x, unit, reset, far; TRANSFORM drops the move, BBOX drops the first box.
+  const Case cases[] = {
+      {SoResetTransform::TRANSFORM, SbBox3f(5, 0, 0, 11, 6, 6)},
+      {SoResetTransform::BBOX, SbBox3f(15, 5, 5, 16, 6, 6)},
+      {SoResetTransform::TRANSFORM | SoResetTransform::BBOX, farBox},
+  };
+  SoResetTransform * reset = new SoResetTransform;
+  hold(groupOf<SoGroup>({translation(SbVec3f(10, 0, 0)), boxShape(unitBox.getMin(), unitBox.getMax()), reset,
+                         boxShape(farBox.getMin(), farBox.getMax())}));
+  for (const Case & c : cases) {
+    SCOPED_TRACE(c.whatToReset);
+    reset->whatToReset = c.whatToReset;
+    action.apply(root);
+    expectBox(action.getBoundingBox(), c.expected);
+  }
+}

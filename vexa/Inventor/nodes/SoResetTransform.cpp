@@ -33,9 +33,12 @@ SoResetTransform::doAction(SoAction * action)
 void
 SoResetTransform::getBoundingBox(SoGetBoundingBoxAction * action)
 {
-  // HOOK (bounding box): once the action collects a box, BBOX must empty it
-  // here and reset its centre:
-  //   action->getXfBoundingBox().makeEmpty(); action->resetCenter();
+  // BBOX forgets what the nodes before this one added, so that the box holds
+  // only what follows.
+  if (resets(BBOX)) {
+    action->getXfBoundingBox().makeEmpty();
+    action->resetCenter();
+  }
   doAction(action);
 }
 
