@@ -15,6 +15,7 @@
 #include <Inventor/actions/SoReorganizeAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/actions/SoSimplifyAction.h>
+#include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoState.h>
@@ -177,6 +178,7 @@ SoAction::initClasses()
   SoSearchAction::initClass();
   SoSimplifyAction::initClass();
   SoReorganizeAction::initClass();
+  SoWriteAction::initClass();
 }
 
 void

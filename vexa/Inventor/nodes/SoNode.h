@@ -74,6 +74,7 @@ public:
   static void pickS(SoAction * action, SoNode * node);
   static void rayPickS(SoAction * action, SoNode * node);
   static void searchS(SoAction * action, SoNode * node);
+  static void writeS(SoAction * action, SoNode * node);
   static void audioRenderS(SoAction * action, SoNode * node);
   static void getPrimitiveCountS(SoAction * action, SoNode * node);
 
