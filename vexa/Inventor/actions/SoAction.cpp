@@ -51,6 +51,14 @@ leadsInto(const SoPath * prefix, const SoPath * path)
   return true;
 }
 
+// The child index of a path at level, or -1 when the path (cut short by an
+// edit during the traversal) no longer reaches it.
+int
+indexAt(const SoPath * path, const int level)
+{
+  return level < path->getLength() ? path->getIndex(level) : -1;
+}
+
 } // namespace
 
 // What one traversal is applied to, and where it stands.
@@ -534,8 +542,8 @@ SoAction::getPathCode(int & numIndices, const int *& indices)
   std::vector<int> & found = pimpl->pathCodeIndices;
   found.clear();
   for (int i = at.firstPath; i < at.endPath; ++i) {
-    const int index = t.paths[static_cast<size_t>(i)]->getIndex(level);
-    if (found.empty() || found.back() != index) found.push_back(index);
+    const int index = indexAt(t.paths[static_cast<size_t>(i)], level);
+    if (index >= 0 && (found.empty() || found.back() != index)) found.push_back(index);
   }
   numIndices = static_cast<int>(found.size());
   indices = found.data();
@@ -550,10 +558,10 @@ SoActionP::entryFor(const int childIndex, SoNode * child) const
   if (parent.code != SoAction::IN_PATH) return entry;
   const int level = static_cast<int>(current.chain.size());
   int first = parent.firstPath;
-  while (first < parent.endPath && current.paths[static_cast<size_t>(first)]->getIndex(level) != childIndex) ++first;
+  while (first < parent.endPath && indexAt(current.paths[static_cast<size_t>(first)], level) != childIndex) ++first;
   int end = first;
   bool endsHere = false;
-  while (end < parent.endPath && current.paths[static_cast<size_t>(end)]->getIndex(level) == childIndex) {
+  while (end < parent.endPath && indexAt(current.paths[static_cast<size_t>(end)], level) == childIndex) {
     endsHere = endsHere || current.paths[static_cast<size_t>(end)]->getLength() == level + 1;
     ++end;
   }
