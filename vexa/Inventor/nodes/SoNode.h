@@ -57,6 +57,7 @@ public:
   virtual void pick(SoPickAction * action);
   // Calls pick.
   virtual void rayPick(SoRayPickAction * action);
+  // Records the current path when the node is what the search looks for.
   virtual void search(SoSearchAction * action);
   // Writes the node: its fields, then what a class adds (groups: children).
   virtual void write(SoWriteAction * action);
