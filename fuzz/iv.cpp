@@ -5,43 +5,24 @@
 // an engine.
 
 #include <Inventor/SoDB.h>
-#include <Inventor/errors/SoDebugError.h>
 #include <Inventor/nodes/SoSeparator.h>
 
+#include "FuzzSupport.h"
 #include "../tests/support/TestNodes.h"
 #include "../tests/vexa/io/SceneIoSupport.h"
 // The fuzzer is built from this one file.
 #include "../tests/support/TestNodes.cpp"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-void
-silence(const SoError *, void *)
-{
-}
-
-void
-check(bool condition)
-{
-  if (!condition) std::abort();
-}
-
-} // namespace
 
 extern "C" int
 LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
-  static const bool initialized = [] {
+  prepareOnce([] {
     SoDB::init();
     initTestNodes();
-    SoDebugError::setHandlerCallback(silence, nullptr);
-    return true;
-  }();
-  (void)initialized;
+  });
 
   SoSeparator * root = readScene(std::string(reinterpret_cast<const char *>(data), size));
   if (!root) return 0;

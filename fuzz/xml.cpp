@@ -1,27 +1,16 @@
 // Parses arbitrary bytes as an XML document and walks the whole tree through
 // the public accessors, checking that they agree with each other.
 
-#include <Inventor/errors/SoDebugError.h>
 #include <vx/xml.h>
 
+#include "FuzzSupport.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
-
-void
-silence(const SoError *, void *)
-{
-}
-
-void
-check(bool condition)
-{
-  if (!condition) std::abort();
-}
 
 // Lookups by type scan all children, so only the first few of a wide element
 // are cross-checked; that keeps the walk linear in the input.
@@ -67,7 +56,7 @@ visitChildren(const vx_xml_elt * elt, std::vector<const vx_xml_elt *> & pending)
 extern "C" int
 LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
-  SoDebugError::setHandlerCallback(silence, nullptr);
+  prepareOnce();
   const std::string text(reinterpret_cast<const char *>(data), size);
   vx_xml_doc * doc = vx_xml_read_buffer(text.c_str());
   std::vector<const vx_xml_elt *> pending;

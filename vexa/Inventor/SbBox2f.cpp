@@ -1,7 +1,6 @@
 #include <Inventor/SbBox2f.h>
 
-#include <cfloat>
-#include <cmath>
+#include <Inventor/SbBoxOps.h>
 
 void
 SbBox2f::setBounds(float xmin, float ymin, float xmax, float ymax)
@@ -65,11 +64,7 @@ SbBox2f::getAspectRatio() const
 void
 SbBox2f::extendBy(const SbVec2f & point)
 {
-  if (std::isnan(point[0]) || std::isnan(point[1])) return;
-  for (int i = 0; i < 2; ++i) {
-    if (point[i] < minPt[i]) minPt[i] = point[i];
-    if (point[i] > maxPt[i]) maxPt[i] = point[i];
-  }
+  SbBoxOps::extendBy<2>(minPt, maxPt, point);
 }
 
 void
@@ -83,31 +78,29 @@ SbBox2f::extendBy(const SbBox2f & box)
 SbBool
 SbBox2f::intersect(const SbVec2f & point) const
 {
-  return point[0] >= minPt[0] && point[0] <= maxPt[0] && point[1] >= minPt[1] && point[1] <= maxPt[1];
+  return SbBoxOps::contains<2>(minPt, maxPt, point);
 }
 
 SbBool
 SbBox2f::intersect(const SbBox2f & box) const
 {
-  if (isEmpty() || box.isEmpty()) return FALSE;
-  return !(box.maxPt[0] < minPt[0] || box.minPt[0] > maxPt[0] || box.maxPt[1] < minPt[1] || box.minPt[1] > maxPt[1]);
+  return SbBoxOps::overlaps<2>(minPt, maxPt, box.minPt, box.maxPt);
 }
 
 void
 SbBox2f::makeEmpty()
 {
-  minPt.setValue(FLT_MAX, FLT_MAX);
-  maxPt.setValue(-FLT_MAX, -FLT_MAX);
+  SbBoxOps::makeEmpty<2>(minPt, maxPt);
 }
 
 SbBool
 SbBox2f::isEmpty() const
 {
-  return !(maxPt[0] >= minPt[0] && maxPt[1] >= minPt[1]);
+  return SbBoxOps::isEmpty<2>(minPt, maxPt);
 }
 
 SbBool
 SbBox2f::hasArea() const
 {
-  return maxPt[0] > minPt[0] && maxPt[1] > minPt[1];
+  return SbBoxOps::hasExtent<2>(minPt, maxPt);
 }

@@ -1,6 +1,6 @@
 #include <Inventor/SbBox2s.h>
 
-#include <climits>
+#include <Inventor/SbBoxOps.h>
 
 void
 SbBox2s::setBounds(short xmin, short ymin, short xmax, short ymax)
@@ -66,10 +66,7 @@ SbBox2s::getAspectRatio() const
 void
 SbBox2s::extendBy(const SbVec2s & point)
 {
-  for (int i = 0; i < 2; ++i) {
-    if (point[i] < minPt[i]) minPt[i] = point[i];
-    if (point[i] > maxPt[i]) maxPt[i] = point[i];
-  }
+  SbBoxOps::extendBy<2>(minPt, maxPt, point);
 }
 
 void
@@ -83,31 +80,29 @@ SbBox2s::extendBy(const SbBox2s & box)
 SbBool
 SbBox2s::intersect(const SbVec2s & point) const
 {
-  return point[0] >= minPt[0] && point[0] <= maxPt[0] && point[1] >= minPt[1] && point[1] <= maxPt[1];
+  return SbBoxOps::contains<2>(minPt, maxPt, point);
 }
 
 SbBool
 SbBox2s::intersect(const SbBox2s & box) const
 {
-  if (isEmpty() || box.isEmpty()) return FALSE;
-  return !(box.maxPt[0] < minPt[0] || box.minPt[0] > maxPt[0] || box.maxPt[1] < minPt[1] || box.minPt[1] > maxPt[1]);
+  return SbBoxOps::overlaps<2>(minPt, maxPt, box.minPt, box.maxPt);
 }
 
 void
 SbBox2s::makeEmpty()
 {
-  minPt.setValue(SHRT_MAX, SHRT_MAX);
-  maxPt.setValue(SHRT_MIN, SHRT_MIN);
+  SbBoxOps::makeEmpty<2>(minPt, maxPt);
 }
 
 SbBool
 SbBox2s::isEmpty() const
 {
-  return maxPt[0] < minPt[0] || maxPt[1] < minPt[1];
+  return SbBoxOps::isEmpty<2>(minPt, maxPt);
 }
 
 SbBool
 SbBox2s::hasArea() const
 {
-  return maxPt[0] > minPt[0] && maxPt[1] > minPt[1];
+  return SbBoxOps::hasExtent<2>(minPt, maxPt);
 }

@@ -1,10 +1,8 @@
 #include <Inventor/SbBox3f.h>
 
+#include <Inventor/SbBoxOps.h>
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SbVec4f.h>
-
-#include <cfloat>
-#include <cmath>
 
 void
 SbBox3f::setBounds(float xmin, float ymin, float zmin, float xmax, float ymax, float zmax)
@@ -68,11 +66,7 @@ SbBox3f::getVolume() const
 void
 SbBox3f::extendBy(const SbVec3f & point)
 {
-  if (std::isnan(point[0]) || std::isnan(point[1]) || std::isnan(point[2])) return;
-  for (int i = 0; i < 3; ++i) {
-    if (point[i] < minPt[i]) minPt[i] = point[i];
-    if (point[i] > maxPt[i]) maxPt[i] = point[i];
-  }
+  SbBoxOps::extendBy<3>(minPt, maxPt, point);
 }
 
 void
@@ -86,37 +80,31 @@ SbBox3f::extendBy(const SbBox3f & box)
 SbBool
 SbBox3f::intersect(const SbVec3f & point) const
 {
-  for (int i = 0; i < 3; ++i)
-    if (!(point[i] >= minPt[i] && point[i] <= maxPt[i])) return FALSE;
-  return TRUE;
+  return SbBoxOps::contains<3>(minPt, maxPt, point);
 }
 
 SbBool
 SbBox3f::intersect(const SbBox3f & box) const
 {
-  if (isEmpty() || box.isEmpty()) return FALSE;
-  for (int i = 0; i < 3; ++i)
-    if (box.maxPt[i] < minPt[i] || box.minPt[i] > maxPt[i]) return FALSE;
-  return TRUE;
+  return SbBoxOps::overlaps<3>(minPt, maxPt, box.minPt, box.maxPt);
 }
 
 void
 SbBox3f::makeEmpty()
 {
-  minPt.setValue(FLT_MAX, FLT_MAX, FLT_MAX);
-  maxPt.setValue(-FLT_MAX, -FLT_MAX, -FLT_MAX);
+  SbBoxOps::makeEmpty<3>(minPt, maxPt);
 }
 
 SbBool
 SbBox3f::isEmpty() const
 {
-  return !(maxPt[0] >= minPt[0] && maxPt[1] >= minPt[1] && maxPt[2] >= minPt[2]);
+  return SbBoxOps::isEmpty<3>(minPt, maxPt);
 }
 
 SbBool
 SbBox3f::hasVolume() const
 {
-  return maxPt[0] > minPt[0] && maxPt[1] > minPt[1] && maxPt[2] > minPt[2];
+  return SbBoxOps::hasExtent<3>(minPt, maxPt);
 }
 
 void

@@ -2,6 +2,7 @@
 
 #include <Inventor/errors/SoDebugError.h>
 
+#include <cstddef>
 #include <cstring>
 
 unsigned int
@@ -27,18 +28,29 @@ vexa_host_get_endianness(void)
   return first == 1 ? VEXA_HOST_IS_LITTLEENDIAN : VEXA_HOST_IS_BIGENDIAN;
 }
 
+namespace {
+
 // Both directions are the same operation: lay the bytes out most significant
 // first in memory, then read them back as a host integer. This holds on either
 // byte order without asking which one the host has.
+template <class Unsigned>
+Unsigned
+swapToNetworkOrder(Unsigned value)
+{
+  unsigned char bytes[sizeof(Unsigned)];
+  for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+    bytes[i] = static_cast<unsigned char>(value >> (8 * (sizeof(Unsigned) - 1 - i)));
+  Unsigned result;
+  std::memcpy(&result, bytes, sizeof(result));
+  return result;
+}
+
+} // namespace
+
 uint32_t
 vexa_hton_uint32(uint32_t value)
 {
-  const unsigned char bytes[4] = {
-      static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
-      static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
-  uint32_t result;
-  std::memcpy(&result, bytes, sizeof(result));
-  return result;
+  return swapToNetworkOrder(value);
 }
 
 uint32_t
@@ -50,11 +62,7 @@ vexa_ntoh_uint32(uint32_t value)
 uint16_t
 vexa_hton_uint16(uint16_t value)
 {
-  const unsigned char bytes[2] = {static_cast<unsigned char>(value >> 8),
-                                  static_cast<unsigned char>(value)};
-  uint16_t result;
-  std::memcpy(&result, bytes, sizeof(result));
-  return result;
+  return swapToNetworkOrder(value);
 }
 
 uint16_t

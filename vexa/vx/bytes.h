@@ -5,17 +5,12 @@
 
 #include <stdint.h>
 
-/* The same marker as SbBasic.h's, which C cannot include. */
-#ifndef VEXA_DLL_API
-#define VEXA_DLL_API __attribute__((visibility("default")))
-#endif
+#include <vx/basic.h>
 
 #define VEXA_HOST_IS_LITTLEENDIAN 0
 #define VEXA_HOST_IS_BIGENDIAN 1
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+VX_BEGIN_C_DECLS
 
 /* The smallest power of two >= x; 1 for 0. 0 (with a message) when the
    answer does not fit in an unsigned int. */
@@ -30,8 +25,6 @@ VEXA_DLL_API uint32_t vexa_ntoh_uint32(uint32_t value);
 VEXA_DLL_API uint16_t vexa_hton_uint16(uint16_t value);
 VEXA_DLL_API uint16_t vexa_ntoh_uint16(uint16_t value);
 
-#ifdef __cplusplus
-}
-#endif
+VX_END_C_DECLS
 
 #endif

@@ -4,14 +4,9 @@
 /* The process environment, read through one place so that every variable
    Vexa consults follows the same rules. */
 
-/* The same marker as SbBasic.h's, which C cannot include. */
-#ifndef VEXA_DLL_API
-#define VEXA_DLL_API __attribute__((visibility("default")))
-#endif
+#include <vx/basic.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+VX_BEGIN_C_DECLS
 
 /* The value of the variable, NULL when it is unset. A variable set to ""
    counts as set. The text stays valid until the variable is changed. */
@@ -22,8 +17,6 @@ VEXA_DLL_API const char * vexa_getenv(const char * name);
    empty or '='-containing name or when the environment cannot grow. */
 VEXA_DLL_API int vexa_setenv(const char * name, const char * value, int overwrite);
 
-#ifdef __cplusplus
-}
-#endif
+VX_END_C_DECLS
 
 #endif

@@ -10,14 +10,9 @@
 
 #include <GL/gl.h>
 
-/* The same marker as SbBasic.h's, which C cannot include. */
-#ifndef VEXA_DLL_API
-#define VEXA_DLL_API __attribute__((visibility("default")))
-#endif
+#include <vx/basic.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+VX_BEGIN_C_DECLS
 
 typedef struct vx_glglue vx_glglue;
 
@@ -89,8 +84,6 @@ VEXA_DLL_API void vx_glglue_test_set_recorder(vx_glglue_recorder_cb * fn, void *
 /* Vexa extension: turns the missing-feature switches off and stops recording. */
 VEXA_DLL_API void vx_glglue_reset_for_tests(void);
 
-#ifdef __cplusplus
-}
-#endif
+VX_END_C_DECLS
 
 #endif

@@ -4,14 +4,9 @@
 /* A recursive mutex: the thread that holds it may lock it again and must
    unlock it as often as it locked it. */
 
-/* The same marker as SbBasic.h's, which C cannot include. */
-#ifndef VEXA_DLL_API
-#define VEXA_DLL_API __attribute__((visibility("default")))
-#endif
+#include <vx/basic.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+VX_BEGIN_C_DECLS
 
 typedef struct vx_mutex vx_mutex;
 
@@ -28,8 +23,6 @@ VEXA_DLL_API int vx_mutex_unlock(vx_mutex * mutex);
    it, -1 (with a message) for NULL or a failed call. */
 VEXA_DLL_API int vx_mutex_try_lock(vx_mutex * mutex);
 
-#ifdef __cplusplus
-}
-#endif
+VX_END_C_DECLS
 
 #endif

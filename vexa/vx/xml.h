@@ -8,14 +8,9 @@
  * NULL, 0 or "" for it, so lookups can be chained without checks.
  */
 
-/* The same marker as SbBasic.h's, which C cannot include. */
-#ifndef VEXA_DLL_API
-#define VEXA_DLL_API __attribute__((visibility("default")))
-#endif
+#include <vx/basic.h>
 
-#ifdef __cplusplus
-extern "C" {
-#endif
+VX_BEGIN_C_DECLS
 
 typedef struct vx_xml_doc vx_xml_doc;
 typedef struct vx_xml_elt vx_xml_elt;
@@ -57,8 +52,6 @@ VEXA_DLL_API const char * vx_xml_attr_get_value(const vx_xml_attr * attr);
    "" when it has none and for NULL. */
 VEXA_DLL_API const char * vx_xml_elt_get_cdata(const vx_xml_elt * elt);
 
-#ifdef __cplusplus
-}
-#endif
+VX_END_C_DECLS
 
 #endif

@@ -1,6 +1,7 @@
 #include <Inventor/fields/SoMFBitMask.h>
 #include <Inventor/fields/SoSFBitMask.h>
 
+#include "FieldTestSupport.h"
 #include "support/DebugErrorCapture.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,6 @@
 namespace {
 
 enum Part { NONE = 0, SIDES = 1, TOP = 2, BOTTOM = 4, ALL = 7 };
-
-std::string
-textOf(const SoField & field)
-{
-  SbString text;
-  field.get(text);
-  return text.getString();
-}
 
 // Names are registered in this order, so ALL is written as its bits.
 template <class Field>

@@ -2,6 +2,7 @@
 #include <Inventor/fields/SoMFInt32.h>
 #include <Inventor/fields/SoSFTrigger.h>
 
+#include "FieldTestSupport.h"
 #include "support/DebugErrorCapture.h"
 #include "support/TestContainer.h"
 
@@ -11,20 +12,6 @@
 #include <string>
 
 namespace {
-
-std::unique_ptr<SoField>
-makeField(const char * typeName)
-{
-  return std::unique_ptr<SoField>(static_cast<SoField *>(SoType::fromName(typeName).createInstance()));
-}
-
-std::string
-textOf(const SoField & field)
-{
-  SbString text;
-  field.get(text);
-  return text.getString();
-}
 
 class Connection : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <Inventor/fields/SoSFVec3d.h>
 #include <Inventor/nodes/SoGroup.h>
 
+#include "FieldTestSupport.h"
 #include "support/DebugErrorCapture.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,6 @@
 #include <string>
 
 namespace {
-
-std::unique_ptr<SoField>
-makeField(const char * typeName)
-{
-  return std::unique_ptr<SoField>(static_cast<SoField *>(SoType::fromName(typeName).createInstance()));
-}
-
-std::string
-textOf(const SoField & field)
-{
-  SbString text;
-  field.get(text);
-  return text.getString();
-}
 
 struct ConversionCase {
   const char * from;

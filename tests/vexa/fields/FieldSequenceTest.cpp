@@ -3,6 +3,7 @@
 #include <Inventor/fields/SoSFImage.h>
 #include <Inventor/fields/SoSFVec3d.h>
 
+#include "FieldTestSupport.h"
 #include "support/DebugErrorCapture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ public:
   explicit MixedContainer(const std::vector<std::pair<const char *, const char *>> & namesAndTypes)
   {
     for (const auto & [name, type] : namesAndTypes) {
-      fields.emplace_back(static_cast<SoField *>(SoType::fromName(type).createInstance()));
+      fields.push_back(makeField(type));
       fields.back()->setContainer(this);
       catalog.addField(this, name, fields.back().get());
     }
@@ -59,12 +60,7 @@ protected:
     made->ref();
     return made;
   }
-  std::string fieldText(const char * name) const
-  {
-    SbString text;
-    container->getField(name)->get(text);
-    return text.getString();
-  }
+  std::string fieldText(const char * name) const { return textOf(*container->getField(name)); }
   MixedContainer * container = nullptr;
   MixedContainer * copy = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <Inventor/fields/SoSFTime.h>
 #include <Inventor/fields/SoSFUShort.h>
 
+#include "FieldTestSupport.h"
 #include "support/DebugErrorCapture.h"
 
 #include <gtest/gtest.h>
@@ -19,33 +20,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<SoMField>
-makeList(const char * typeName)
-{
-  return std::unique_ptr<SoMField>(static_cast<SoMField *>(SoType::fromName(typeName).createInstance()));
-}
-
-std::string
-textOf(const SoField & field)
-{
-  SbString text;
-  field.get(text);
-  return text.getString();
-}
-
-// The text of every value of a list, one entry each.
-std::vector<std::string>
-entriesOf(const SoMField & list)
-{
-  std::vector<std::string> entries;
-  SbString text;
-  for (int i = 0; i < list.getNum(); ++i) {
-    list.get1(i, text);
-    entries.emplace_back(text.getString());
-  }
-  return entries;
-}
 
 struct ListCase {
   const char * type;

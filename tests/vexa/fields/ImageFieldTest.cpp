@@ -1,5 +1,6 @@
 #include <Inventor/fields/SoSFImage.h>
 
+#include "FieldTestSupport.h"
 #include "support/DebugErrorCapture.h"
 #include "support/TestContainer.h"
 
@@ -9,14 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string
-textOf(const SoField & field)
-{
-  SbString text;
-  field.get(text);
-  return text.getString();
-}
 
 std::vector<unsigned char>
 pixelsOf(const SoSFImage & image, SbVec2s & size, int & nc)

@@ -2,6 +2,7 @@
 
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoDecimationPercentageElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
@@ -10,7 +11,10 @@
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/errors/SoDebugError.h>
 #include <Inventor/nodes/SoNode.h>
+
+#include <climits>
 
 SO_ACTION_SOURCE(SoGetPrimitiveCountAction)
 
@@ -18,6 +22,8 @@ void
 SoGetPrimitiveCountAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoGetPrimitiveCountAction, SoAction);
+  SoDecimationTypeElement::initClass();
+  SoDecimationPercentageElement::initClass();
   SO_ACTION_ADD_METHOD(SoNode, SoNode::getPrimitiveCountS);
   SO_ENABLE(SoGetPrimitiveCountAction, SoModelMatrixElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoViewingMatrixElement);
@@ -29,6 +35,8 @@ SoGetPrimitiveCountAction::initClass()
   SO_ENABLE(SoGetPrimitiveCountAction, SoSwitchElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoOverrideElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDrawStyleElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationTypeElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationPercentageElement);
 }
 
 SoGetPrimitiveCountAction::SoGetPrimitiveCountAction(const SbViewportRegion & region) : viewportRegion(region)
@@ -39,8 +47,75 @@ SoGetPrimitiveCountAction::SoGetPrimitiveCountAction(const SbViewportRegion & re
 SoGetPrimitiveCountAction::~SoGetPrimitiveCountAction() = default;
 
 void
+SoGetPrimitiveCountAction::apply(SoNode * node)
+{
+  resetCounts();
+  inherited::apply(node);
+}
+
+void
+SoGetPrimitiveCountAction::apply(SoPath * path)
+{
+  resetCounts();
+  inherited::apply(path);
+}
+
+void
+SoGetPrimitiveCountAction::apply(const SoPathList & pathList, SbBool obeysRules)
+{
+  resetCounts();
+  inherited::apply(pathList, obeysRules);
+}
+
+void
 SoGetPrimitiveCountAction::beginTraversal(SoNode * node)
 {
-  SoViewportRegionElement::set(getState(), viewportRegion);
+  SoState * s = getState();
+  SoViewportRegionElement::set(s, viewportRegion);
+  SoDecimationTypeElement::set(s, decimationType);
+  SoDecimationPercentageElement::set(s, decimationPercentage);
   inherited::beginTraversal(node);
+}
+
+void
+SoGetPrimitiveCountAction::resetCounts()
+{
+  numTriangles = numLines = numPoints = numText = numImages = 0;
+}
+
+SbBool
+SoGetPrimitiveCountAction::containsNoPrimitives() const
+{
+  return numTriangles == 0 && numLines == 0 && numPoints == 0 && numText == 0 && numImages == 0;
+}
+
+SbBool
+SoGetPrimitiveCountAction::containsNonTriangleShapes() const
+{
+  return numLines != 0 || numPoints != 0 || numText != 0 || numImages != 0;
+}
+
+void
+SoGetPrimitiveCountAction::setDecimationValue(SoDecimationTypeElement::Type type, float percentage)
+{
+  if (!(percentage >= 0.0f && percentage <= 1.0f)) {
+    const float clamped = percentage > 1.0f ? 1.0f : 0.0f; // NaN counts as nothing kept
+    SoDebugError::postWarning("SoGetPrimitiveCountAction::setDecimationValue",
+                              "the percentage %g lies outside 0 to 1; %g is used", static_cast<double>(percentage),
+                              static_cast<double>(clamped));
+    percentage = clamped;
+  }
+  decimationType = type;
+  decimationPercentage = percentage;
+}
+
+void
+SoGetPrimitiveCountAction::add(int & counter, const int num, const char * source)
+{
+  if (num < 0) {
+    SoDebugError::postWarning(source, "a negative number (%d) cannot be counted; it is ignored", num);
+    return;
+  }
+  // A count that would overflow stays at the largest number an int holds.
+  counter = num > INT_MAX - counter ? INT_MAX : counter + num;
 }

@@ -738,6 +738,15 @@ SoField::referencesCopy() const
 // -- text ------------------------------------------------------------------
 
 void
+SoField::writeContinuationLine(SoOutput * out)
+{
+  out->write('\n');
+  out->incrementIndent(2);
+  out->indent();
+  out->decrementIndent(2);
+}
+
+void
 SoField::startTextOutput(SoOutput & out)
 {
   const size_t initialSize = 64;

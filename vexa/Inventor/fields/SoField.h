@@ -148,6 +148,8 @@ protected:
   // Every field destructor calls it first, while the value still exists:
   // tells the sensors, lets the slaves take the value and drops the masters.
   void destroyConnections();
+  // Breaks a long value: the next line starts two levels deeper than the field.
+  static void writeContinuationLine(SoOutput * out);
 
   // RAII: while alive, changes of field neither notify nor count as fetches.
   class VEXA_DLL_API QuietScope {

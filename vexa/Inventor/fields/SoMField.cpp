@@ -206,14 +206,8 @@ SoMField::writeValue(SoOutput * out) const
   for (int i = 0; i < num; ++i) {
     if (i > 0) {
       out->write(',');
-      if (i % perLine == 0) {
-        out->write('\n');
-        out->incrementIndent(2);
-        out->indent();
-        out->decrementIndent(2);
-      } else {
-        out->write(' ');
-      }
+      if (i % perLine == 0) writeContinuationLine(out);
+      else out->write(' ');
     }
     write1Value(out, i);
   }

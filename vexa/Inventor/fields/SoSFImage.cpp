@@ -199,14 +199,8 @@ SoSFImage::writeValue(SoOutput * out) const
   if (!bytes) return;
   const int numPixels = size[0] * size[1];
   for (int i = 0; i < numPixels; ++i) {
-    if (i > 0 && i % pixelsPerLine == 0) {
-      out->write('\n');
-      out->incrementIndent(2);
-      out->indent();
-      out->decrementIndent(2);
-    } else {
-      out->write(' ');
-    }
+    if (i > 0 && i % pixelsPerLine == 0) writeContinuationLine(out);
+    else out->write(' ');
     out->writeHex(packPixel(bytes + static_cast<size_t>(i) * static_cast<size_t>(nc), nc));
   }
 }
