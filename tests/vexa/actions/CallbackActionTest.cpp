@@ -4,6 +4,7 @@
 #include <Inventor/misc/SoState.h>
 
 #include "TraversalTestSupport.h"
+#include "support/DebugErrorCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,20 @@ TEST_F(CallbackOrder, TailCallbacksRunAroundThePathTailOnly)
   action.apply(path);
   EXPECT_EQ(script.log, (Log{"pretail:b", "posttail:b"}));
   path->unref();
+}
+
+TEST_F(CallbackOrder, NullCallbacksAreRefused)
+{
+  SoCallbackAction action;
+  DebugErrorCapture errors;
+  action.addPreCallback(SoNode::getClassTypeId(), nullptr, nullptr);
+  action.addPostTailCallback(nullptr, nullptr);
+  action.addTriangleCallback(SoNode::getClassTypeId(), nullptr, nullptr);
+  EXPECT_EQ(errors.count(), 3) << errors.describe();
+  EXPECT_EQ(errors.messages()[2].source, "SoCallbackAction::addTriangleCallback");
+  EXPECT_FALSE(action.shouldGeneratePrimitives(root));
+  action.apply(root);
+  EXPECT_EQ(errors.count(), 3) << errors.describe();
 }
 
 TEST_F(CallbackOrder, GettersReadTheStateAndAHeldStateIsSeen)

@@ -202,6 +202,45 @@ TEST_F(PathTraversal, ChildListsMayChangeDuringTheTraversal)
   group->unref();
 }
 
+TEST_F(PathTraversal, APathCutShortDuringItsTraversalEndsWhereItNowEnds)
+{
+  SoGroup * g = static_cast<SoGroup *>(root->getChild(4));
+  // g1, left of the tail, removes the tail: the path now ends at g.
+  static_cast<TraceNode *>(g->getChild(0))->hook = [g](SoAction *) {
+    if (g->getNumChildren() > 2) g->removeChild(2);
+  };
+  SoPath * path = pathOf(root, {4, 2, 0});
+  path->ref();
+  SoCallbackAction action;
+  action.addPreCallback(SoGroup::getClassTypeId(), &logGroup, nullptr);
+  DebugErrorCapture errors;
+  traversalLog().clear();
+  action.apply(path);
+  EXPECT_EQ(traversalLog(), (Log{"root:I", "a:O", "og:O", "og1:O", "g:I", "g1:O"}));
+  EXPECT_EQ(errors.count(), 0) << errors.describe();
+  EXPECT_EQ(path->getLength(), 2);
+  path->unref();
+}
+
+TEST_F(PathTraversal, AnInsertionLeftOfThePathKeepsThePathReached)
+{
+  // a inserts a sibling right after itself: the path's child index at the
+  // root moves from 4 to 5, and the traversal follows it.
+  SoGroup * top = root;
+  static_cast<TraceNode *>(root->getChild(0))->hook = [top](SoAction *) {
+    if (top->getNumChildren() == 6) top->insertChild(trace("new"), 1);
+  };
+  SoPath * path = pathOf(root, {4, 2});
+  path->ref();
+  SoCallbackAction action;
+  action.addPreCallback(SoGroup::getClassTypeId(), &logGroup, nullptr);
+  traversalLog().clear();
+  action.apply(path);
+  EXPECT_EQ(traversalLog(), (Log{"root:I", "a:O", "new:O", "og:O", "og1:O", "g:I", "g1:O", "tail:B", "under:B"}));
+  EXPECT_EQ(path->getIndex(1), 5);
+  path->unref();
+}
+
 TEST_F(PathTraversal, AnApplyInsideATraversalReturnsToIt)
 {
   SoGroup * side = named<SoGroup>("side", {trace("s")});

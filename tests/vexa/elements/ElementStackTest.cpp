@@ -98,7 +98,7 @@ TEST_F(ElementStack, CopiesOnlyWhenWrittenAtANewDepth)
   EXPECT_EQ(state->getDepth(), 0);
 }
 
-TEST_F(ElementStack, PopRestoresValuesAndAReusedCopyStartsFromBelow)
+TEST_F(ElementStack, PopRestoresValuesAndTheNextCopyStartsFromBelow)
 {
   RecordingElement::set(state.get(), 3);
   state->push();
@@ -107,8 +107,8 @@ TEST_F(ElementStack, PopRestoresValuesAndAReusedCopyStartsFromBelow)
   state->pop();
   EXPECT_EQ(RecordingElement::get(state.get()), 3);
 
-  // The element kept from the last push is taken again, with the value
-  // from below rather than the one it held.
+  // A copy made at the same depth again starts from the value below, not
+  // from the one the popped copy held.
   state->push();
   EXPECT_EQ(static_cast<const RecordingElement *>(writable())->getDepth(), 1);
   EXPECT_EQ(RecordingElement::get(state.get()), 3);

@@ -15,6 +15,7 @@
 #include <Inventor/actions/SoReorganizeAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/actions/SoSimplifyAction.h>
+#include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoState.h>
@@ -48,6 +49,14 @@ leadsInto(const SoPath * prefix, const SoPath * path)
   for (int i = 1; i < prefix->getLength(); ++i)
     if (prefix->getIndex(i) != path->getIndex(i)) return false;
   return true;
+}
+
+// The child index of a path at level, or -1 when the path (cut short by an
+// edit during the traversal) no longer reaches it.
+int
+indexAt(const SoPath * path, const int level)
+{
+  return level < path->getLength() ? path->getIndex(level) : -1;
 }
 
 } // namespace
@@ -177,6 +186,7 @@ SoAction::initClasses()
   SoSearchAction::initClass();
   SoSimplifyAction::initClass();
   SoReorganizeAction::initClass();
+  SoWriteAction::initClass();
 }
 
 void
@@ -532,8 +542,8 @@ SoAction::getPathCode(int & numIndices, const int *& indices)
   std::vector<int> & found = pimpl->pathCodeIndices;
   found.clear();
   for (int i = at.firstPath; i < at.endPath; ++i) {
-    const int index = t.paths[static_cast<size_t>(i)]->getIndex(level);
-    if (found.empty() || found.back() != index) found.push_back(index);
+    const int index = indexAt(t.paths[static_cast<size_t>(i)], level);
+    if (index >= 0 && (found.empty() || found.back() != index)) found.push_back(index);
   }
   numIndices = static_cast<int>(found.size());
   indices = found.data();
@@ -548,10 +558,10 @@ SoActionP::entryFor(const int childIndex, SoNode * child) const
   if (parent.code != SoAction::IN_PATH) return entry;
   const int level = static_cast<int>(current.chain.size());
   int first = parent.firstPath;
-  while (first < parent.endPath && current.paths[static_cast<size_t>(first)]->getIndex(level) != childIndex) ++first;
+  while (first < parent.endPath && indexAt(current.paths[static_cast<size_t>(first)], level) != childIndex) ++first;
   int end = first;
   bool endsHere = false;
-  while (end < parent.endPath && current.paths[static_cast<size_t>(end)]->getIndex(level) == childIndex) {
+  while (end < parent.endPath && indexAt(current.paths[static_cast<size_t>(end)], level) == childIndex) {
     endsHere = endsHere || current.paths[static_cast<size_t>(end)]->getLength() == level + 1;
     ++end;
   }

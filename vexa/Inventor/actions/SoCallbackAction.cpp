@@ -13,6 +13,7 @@
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/errors/SoDebugError.h>
 #include <Inventor/nodes/SoNode.h>
 
 SO_ACTION_SOURCE(SoCallbackAction)
@@ -69,46 +70,58 @@ SoCallbackAction::beginTraversal(SoNode * node)
 
 // -- callbacks -------------------------------------------------------------
 
+template <class Callback>
+void
+SoCallbackAction::addEntry(std::vector<Entry<Callback>> & entries, const SoType type, Callback * cb, void * data,
+                           const char * source)
+{
+  if (!cb) {
+    SoDebugError::post(source, "the callback is NULL");
+    return;
+  }
+  entries.push_back(Entry<Callback>{type, cb, data});
+}
+
 void
 SoCallbackAction::addPreCallback(const SoType type, SoCallbackActionCB * cb, void * data)
 {
-  preCallbacks.push_back(NodeEntry{type, cb, data});
+  addEntry(preCallbacks, type, cb, data, "SoCallbackAction::addPreCallback");
 }
 
 void
 SoCallbackAction::addPostCallback(const SoType type, SoCallbackActionCB * cb, void * data)
 {
-  postCallbacks.push_back(NodeEntry{type, cb, data});
+  addEntry(postCallbacks, type, cb, data, "SoCallbackAction::addPostCallback");
 }
 
 void
 SoCallbackAction::addPreTailCallback(SoCallbackActionCB * cb, void * data)
 {
-  preTailCallbacks.push_back(NodeEntry{SoType::badType(), cb, data});
+  addEntry(preTailCallbacks, SoType::badType(), cb, data, "SoCallbackAction::addPreTailCallback");
 }
 
 void
 SoCallbackAction::addPostTailCallback(SoCallbackActionCB * cb, void * data)
 {
-  postTailCallbacks.push_back(NodeEntry{SoType::badType(), cb, data});
+  addEntry(postTailCallbacks, SoType::badType(), cb, data, "SoCallbackAction::addPostTailCallback");
 }
 
 void
 SoCallbackAction::addTriangleCallback(const SoType type, SoTriangleCB * cb, void * data)
 {
-  triangleCallbacks.push_back(Entry<SoTriangleCB>{type, cb, data});
+  addEntry(triangleCallbacks, type, cb, data, "SoCallbackAction::addTriangleCallback");
 }
 
 void
 SoCallbackAction::addLineSegmentCallback(const SoType type, SoLineSegmentCB * cb, void * data)
 {
-  lineSegmentCallbacks.push_back(Entry<SoLineSegmentCB>{type, cb, data});
+  addEntry(lineSegmentCallbacks, type, cb, data, "SoCallbackAction::addLineSegmentCallback");
 }
 
 void
 SoCallbackAction::addPointCallback(const SoType type, SoPointCB * cb, void * data)
 {
-  pointCallbacks.push_back(Entry<SoPointCB>{type, cb, data});
+  addEntry(pointCallbacks, type, cb, data, "SoCallbackAction::addPointCallback");
 }
 
 void
@@ -118,7 +131,7 @@ SoCallbackAction::runNodeCallbacks(const std::vector<NodeEntry> & entries, const
   const size_t count = entries.size();
   for (size_t i = 0; i < count && response != ABORT; ++i) {
     const NodeEntry entry = entries[i];
-    if (!entry.callback || (!ofAnyType && !node->isOfType(entry.type))) continue;
+    if (!ofAnyType && !node->isOfType(entry.type)) continue;
     const Response answer = entry.callback(entry.data, this, node);
     if (answer == ABORT) {
       response = ABORT;

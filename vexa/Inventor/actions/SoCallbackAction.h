@@ -87,6 +87,11 @@ private:
   };
   typedef Entry<SoCallbackActionCB> NodeEntry;
 
+  // Appends an entry; a NULL callback is refused with a message.
+  template <class Callback>
+  static void addEntry(std::vector<Entry<Callback>> & entries, const SoType type, Callback * cb, void * data,
+                       const char * source);
+
   // Runs the entries for node's type; an ABORT ends the traversal.
   void runNodeCallbacks(const std::vector<NodeEntry> & entries, const SoNode * node, SbBool ofAnyType);
 

@@ -91,25 +91,20 @@ void
 SoSearchAction::addPath(SoPath * path)
 {
   if (!path) return;
-  switch (interest) {
-  case FIRST:
-    if (found) break;
-    path->ref();
-    retPath = path;
-    setFound();
-    return;
-  case LAST:
-    path->ref();
-    if (retPath) retPath->unref();
-    retPath = path;
-    return;
-  case ALL:
+  path->ref();
+  if (interest == ALL) {
     retPaths.append(path);
+    path->unref();
     return;
   }
-  // A FIRST search that has found its path keeps it.
-  path->ref();
-  path->unref();
+  if (interest == FIRST && found) {
+    // The first path stays; this one was made for nothing.
+    path->unref();
+    return;
+  }
+  if (retPath) retPath->unref();
+  retPath = path;
+  if (interest == FIRST) setFound();
 }
 
 SbBool

@@ -7,7 +7,7 @@
 //     SO_ACTION_HEADER(TweakAction);
 //   public:
 //     static void initClass();
-//     TweakAction();
+//     TweakAction();   // starts with SO_ACTION_CONSTRUCTOR(TweakAction)
 //   };
 // and defines SO_ACTION_SOURCE(TweakAction) and initClass() with the body
 //   SO_ACTION_INIT_CLASS(TweakAction, SoAction);
@@ -18,7 +18,11 @@
 // SoActionMethodList and SoEnabledElementsList). Nodes register their
 // methods and elements the same way from their own initClass, for any
 // action class registered before them: SO_ENABLE(SoGLRenderAction,
-// SoComplexityElement), or TweakAction::addMethod(type, method).
+// SoComplexityElement), or TweakAction::addMethod(type, method). A node
+// that only overrides the virtual for a standard action (GLRender,
+// getMatrix, ...) needs no method of its own: the standard actions'
+// methods for SoNode call those virtuals. Methods have the exact type
+// SoActionMethod, void (SoAction *, SoNode *).
 //
 // Registering again while the type is set does nothing. At SoDB::finish()
 // atexit_cleanup frees the lists and sets the type id bad; the type stays

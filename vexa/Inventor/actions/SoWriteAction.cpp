@@ -13,6 +13,8 @@
 #include <Inventor/nodes/SoNode.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -31,12 +33,6 @@ struct WriteTable {
     SbBool open = FALSE; // its body is being written
     SbName defName;
   };
-  // The node of the path being written whose children are written now.
-  struct PathCursor {
-    const SoPath * path = nullptr;
-    int position = 0;
-  };
-
   explicit WriteTable(SoOutput * o) : out(o) {}
 
   Entry & entry(const SoBase * base) { return entries[base]; }
@@ -88,7 +84,6 @@ struct WriteTable {
   std::set<std::string> usedNames;
   std::map<std::string, const SoBase *> defined;
   int nextGenerated = 0;
-  PathCursor cursor;
   // Set for the next object written where a value stands.
   SbBool nextInline = FALSE;
   std::vector<SbBool> inlineStack;
@@ -199,11 +194,14 @@ writeFields(SoOutput * out, const SoFieldContainer * container)
 
 void writeBase(WriteTable & table, const SoBase * base);
 
+// A node or path where a value stands gets a write of its own, which joins
+// the one running on the output.
+template <class Start>
 void
-writeNode(WriteTable & table, const SoNode * node)
+writeOnOutput(WriteTable & table, const Start * start)
 {
   SoWriteAction action(table.out);
-  const_cast<SoNode *>(node)->write(&action);
+  action.apply(const_cast<Start *>(start));
 }
 
 // "Path { head-graph numIndices indices }": the graph below the head is
@@ -214,11 +212,8 @@ writePath(WriteTable & table, const SoPath * path)
   SoOutput * out = table.out;
   const SbBool counting = isCounting(out);
   if (counting ? !countMeeting(table, path) : !beginObject(table, path)) return;
-  const WriteTable::PathCursor saved = table.cursor;
   if (path->getLength() > 0) {
-    table.cursor = WriteTable::PathCursor{path, 0};
-    writeNode(table, path->getHead());
-    table.cursor = saved;
+    writeOnOutput(table, path);
     if (!counting) {
       out->indent();
       out->write(path->getLength() - 1);
@@ -275,7 +270,7 @@ void
 writeBase(WriteTable & table, const SoBase * base)
 {
   if (base->isOfType(SoNode::getClassTypeId()))
-    writeNode(table, static_cast<const SoNode *>(base));
+    writeOnOutput(table, static_cast<const SoNode *>(base));
   else if (base->isOfType(SoPath::getClassTypeId()))
     writePath(table, static_cast<const SoPath *>(base));
   else if (base->isOfType(SoGlobalField::getClassTypeId()))
@@ -287,28 +282,40 @@ writeBase(WriteTable & table, const SoBase * base)
                               base->getTypeId().getName().getString());
 }
 
-// The two stages of a whole write of start on out; a header only when asked.
+// The two stages of a whole write on out, each running writeOnce; the
+// header only when asked. The stage the output had is restored.
 void
-writeInTwoStages(SoOutput * out, const SoBase * start, SbBool withHeader, SbBool isInline,
-                 const SoPath * alongPath)
+writeInTwoStages(SoOutput * out, SbBool withHeader, const std::function<void(WriteTable &)> & writeOnce)
 {
+  const SoOutput::Stage previous = out->getStage();
   TableScope scope(out);
-  WriteTable & table = scope.table;
   for (const SoOutput::Stage stage : {SoOutput::COUNT_REFS, SoOutput::WRITE}) {
     out->setStage(stage);
     if (stage == SoOutput::WRITE && withHeader) out->writeHeader();
-    table.cursor = WriteTable::PathCursor{alongPath, 0};
-    table.nextInline = stage == SoOutput::WRITE && isInline;
-    writeBase(table, start);
+    writeOnce(scope.table);
   }
+  out->setStage(previous);
 }
 
 } // namespace
 
-SoWriteAction::SoWriteAction() : output(new SoOutput), ownsOutput(TRUE) {}
+SO_ACTION_SOURCE(SoWriteAction)
+
+void
+SoWriteAction::initClass()
+{
+  SO_ACTION_INTERNAL_INIT_CLASS(SoWriteAction, SoAction);
+  SO_ACTION_ADD_METHOD(SoNode, SoNode::writeS);
+}
+
+SoWriteAction::SoWriteAction() : output(new SoOutput), ownsOutput(TRUE)
+{
+  SO_ACTION_CONSTRUCTOR(SoWriteAction);
+}
 
 SoWriteAction::SoWriteAction(SoOutput * out) : output(out), ownsOutput(FALSE)
 {
+  SO_ACTION_CONSTRUCTOR(SoWriteAction);
   if (!out) {
     SoDebugError::post("SoWriteAction::SoWriteAction", "the output is NULL; writing to standard output");
     output = new SoOutput;
@@ -322,52 +329,25 @@ SoWriteAction::~SoWriteAction()
 }
 
 void
-SoWriteAction::run(SoBase * held, const SoNode * head, const SoPath * path)
+SoWriteAction::beginTraversal(SoNode * node)
 {
-  if (!head) return;
-  WriteTable * table = findWriteTable(output);
-  if (table) {
-    const WriteTable::PathCursor saved = table->cursor;
-    table->cursor = WriteTable::PathCursor{path, 0};
-    writeNode(*table, head);
-    table->cursor = saved;
+  if (findWriteTable(output)) {
+    traverse(node);
     return;
   }
-  held->ref();
-  writeInTwoStages(output, head, TRUE, FALSE, path);
-  held->unrefNoDelete();
-}
-
-void
-SoWriteAction::apply(SoNode * node)
-{
-  if (!node) {
-    SoDebugError::post("SoWriteAction::apply", "the node is NULL");
-    return;
-  }
-  run(node, node, nullptr);
-}
-
-void
-SoWriteAction::apply(SoPath * path)
-{
-  if (!path) {
-    SoDebugError::post("SoWriteAction::apply", "the path is NULL");
-    return;
-  }
-  run(path, path->getLength() > 0 ? path->getHead() : nullptr, path);
+  writeInTwoStages(output, TRUE, [this, node](WriteTable &) { traverse(node); });
 }
 
 void
 SoWriteAction::continueToApply(SoNode * node)
 {
-  if (node) run(node, node, nullptr);
+  apply(node);
 }
 
 void
 SoWriteAction::continueToApply(SoPath * path)
 {
-  if (path) run(path, path->getLength() > 0 ? path->getHead() : nullptr, path);
+  apply(path);
 }
 
 SbBool
@@ -383,33 +363,27 @@ SoWriteAction::beginNode(const SoNode * node)
   } else if (!beginObject(*table, node)) {
     return FALSE;
   }
-  // Node fields hold whole graphs of their own, not parts of the path.
-  const WriteTable::PathCursor saved = table->cursor;
-  table->cursor = WriteTable::PathCursor{};
   writeFields(output, node);
-  table->cursor = saved;
   return TRUE;
 }
 
 void
 SoWriteAction::writeChildren(const SoNode * node)
 {
-  WriteTable * table = findWriteTable(output);
   const SoChildList * children = node ? node->getChildren() : nullptr;
-  if (!table || !children) return;
-  const WriteTable::PathCursor cursor = table->cursor;
-  int pathChild = -1;
-  if (cursor.path && cursor.position + 1 < cursor.path->getLength() &&
-      cursor.path->getNode(cursor.position) == node)
-    pathChild = cursor.path->getIndex(cursor.position + 1);
+  if (!findWriteTable(output) || !children) return;
+  int numIndices;
+  const int * indices;
   // Nothing right of the path's child belongs to the chain.
-  const int last = pathChild >= 0 ? std::min(pathChild, children->getLength() - 1) : children->getLength() - 1;
-  for (int i = 0; i <= last; ++i) {
-    table->cursor = i == pathChild ? WriteTable::PathCursor{cursor.path, cursor.position + 1} : WriteTable::PathCursor{};
+  const int last = getPathCode(numIndices, indices) == IN_PATH ? indices[numIndices - 1] : INT_MAX;
+  for (int i = 0; i <= last && i < children->getLength(); ++i) {
     SoNode * child = (*children)[i];
-    child->write(this);
+    child->ref();
+    pushCurPath(i, child);
+    traverse(child);
+    popCurPath();
+    child->unref();
   }
-  table->cursor = cursor;
 }
 
 void
@@ -431,17 +405,15 @@ SoWriteAction::writeBaseInline(SoOutput * out, const SoBase * base)
   }
   if (!table) {
     // A field's text on its own (SoField::get): both stages, no header.
-    const SoOutput::Stage stage = out->getStage();
-    writeInTwoStages(out, base, FALSE, TRUE, nullptr);
-    out->setStage(stage);
+    writeInTwoStages(out, FALSE, [out, base](WriteTable & running) {
+      running.nextInline = !isCounting(out);
+      writeBase(running, base);
+    });
     return;
   }
-  const WriteTable::PathCursor saved = table->cursor;
-  table->cursor = WriteTable::PathCursor{};
   table->nextInline = !isCounting(out);
   writeBase(*table, base);
   table->nextInline = FALSE;
-  table->cursor = saved;
 }
 
 SbBool
@@ -454,20 +426,16 @@ void
 SoWriteAction::writeFieldValue(const SoField * field, SoOutput * out)
 {
   if (!field || !out) return;
-  if (findWriteTable(out)) {
+  const auto countOrWrite = [field, out] {
     if (isCounting(out))
       field->countWriteRefs(out);
     else
       field->writeValue(out);
-    return;
-  }
-  const SoOutput::Stage stage = out->getStage();
-  TableScope scope(out);
-  out->setStage(SoOutput::COUNT_REFS);
-  field->countWriteRefs(out);
-  out->setStage(SoOutput::WRITE);
-  field->writeValue(out);
-  out->setStage(stage);
+  };
+  if (findWriteTable(out))
+    countOrWrite();
+  else
+    writeInTwoStages(out, FALSE, [&countOrWrite](WriteTable &) { countOrWrite(); });
 }
 
 void

@@ -1,13 +1,12 @@
 #ifndef VEXA_SOWRITEACTION_H
 #define VEXA_SOWRITEACTION_H
 
-#include <Inventor/SbBasic.h>
+#include <Inventor/actions/SoAction.h>
+#include <Inventor/actions/SoSubAction.h>
 
 class SoBase;
 class SoField;
-class SoNode;
 class SoOutput;
-class SoPath;
 
 // Writes scene graphs as Inventor ASCII text. A write runs twice over the
 // graph: the first stage counts how often each object is met, the second
@@ -18,24 +17,27 @@ class SoPath;
 // written only when not default; connections follow their field's value
 // with their source, which is written where it is first met.
 //
-// The class walks children and node fields itself; it does not derive from
-// an action base.
-class VEXA_DLL_API SoWriteAction {
+// Both stages are traversals of one apply: on a path, a node on the chain
+// writes its children up to the path's child (all of them, so that the
+// path's indices read back), everything else its whole contents. Objects
+// in node fields are written by writes of their own on the same output,
+// which join the write running there.
+class VEXA_DLL_API SoWriteAction : public SoAction {
+  typedef SoAction inherited;
+  SO_ACTION_HEADER(SoWriteAction);
+
 public:
+  static void initClass();
+
   // Writes to standard output.
   SoWriteAction();
   explicit SoWriteAction(SoOutput * out);
-  virtual ~SoWriteAction();
+  ~SoWriteAction() override;
 
   SoOutput * getOutput() const { return output; }
 
-  // A whole write: the node and everything below it.
-  virtual void apply(SoNode * node);
-  // A whole write of the chain of path: below each node of the chain up to
-  // the path's child, all below the tail.
-  virtual void apply(SoPath * path);
-  // Writes within the write running on the output (a whole write when none
-  // runs).
+  // apply() makes a whole write, or joins the write running on the output.
+  // These do the same; the names are kept for nodes written against them.
   void continueToApply(SoNode * node);
   void continueToApply(SoPath * path);
 
@@ -61,13 +63,14 @@ public:
   // Writes " = source . name" for a connected field; SoDB::init installs it.
   static void writeConnection(const SoField * field, SoOutput * out);
 
+protected:
+  // Both stages with the header, or one traversal within the write running
+  // on the output.
+  void beginTraversal(SoNode * node) override;
+
 private:
   SoWriteAction(const SoWriteAction &) = delete;
   SoWriteAction & operator=(const SoWriteAction &) = delete;
-
-  // Writes head (along path when one is given) within the write running on
-  // the output, or as a whole write; held is kept alive meanwhile.
-  void run(SoBase * held, const SoNode * head, const SoPath * path);
 
   SoOutput * output;
   SbBool ownsOutput;

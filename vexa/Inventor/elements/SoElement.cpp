@@ -94,7 +94,7 @@ SoElement::getClassStackIndex()
 }
 
 SoElement::SoElement()
-    : typeId(SoType::badType()), stackIndex(-1), depth(0), nextInStack(nullptr), nextFree(nullptr)
+    : typeId(SoType::badType()), stackIndex(-1), depth(0), nextInStack(nullptr)
 {
 }
 

@@ -42,7 +42,7 @@ public:
   // A new element holding what matches() compares; the caller deletes it.
   virtual SoElement * copyMatchInfo() const;
   // Render caches are not built: capturing does nothing.
-  static void capture(SoState * state) { (void)state; }
+  void capture(SoState * state) const { (void)state; }
 
   // Hands out the next stack index and remembers which type holds it.
   static int createStackIndex(SoType id);
@@ -74,8 +74,6 @@ private:
   int stackIndex;
   int depth;
   SoElement * nextInStack;
-  // The element above, kept after a pop for the next push at that depth.
-  SoElement * nextFree;
 };
 
 #endif

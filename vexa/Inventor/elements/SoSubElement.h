@@ -12,7 +12,12 @@
 //     static int32_t get(SoState * state);
 //   };
 // and defines SO_ELEMENT_SOURCE(LevelElement) and initClass() with the body
-// SO_ELEMENT_INIT_CLASS(LevelElement, SoInt32Element). The macros declare
+// SO_ELEMENT_INIT_CLASS(LevelElement, SoInt32Element); the typedef
+// "inherited" must name the parent, which registration checks. The static
+// accessors go through the base helpers with the class's stack index
+// (SoInt32Element::set(classStackIndex, state, value), and get with a
+// default), which do nothing, or answer the default, when the action does
+// not enable the element. The macros declare
 // and define the (protected) default constructor: an element sets its
 // values in init(), and its push() takes them from the element below.
 //

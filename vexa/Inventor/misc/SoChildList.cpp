@@ -211,5 +211,14 @@ void
 SoChildList::traverseInPath(SoAction * action, const int numIndices, const int * indices)
 {
   if (numIndices <= 0 || !indices) return;
-  traverse(action, 0, indices[numIndices - 1]);
+  int last = indices[numIndices - 1];
+  for (int i = 0; i <= last && i < getLength() && !action->hasTerminated(); ++i) {
+    traverseChild(action, i);
+    // The paths follow edits of this list: where they now end here is read
+    // again after every child.
+    int count;
+    const int * now;
+    if (action->getPathCode(count, now) != SoAction::IN_PATH || count == 0) break;
+    last = now[count - 1];
+  }
 }

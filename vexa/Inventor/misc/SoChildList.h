@@ -37,7 +37,9 @@ public:
   void traverse(SoAction * action, const int childIndex);
   void traverse(SoAction * action, const int firstChild, const int lastChild);
   // The children up to the last of indices (the children on the path, in
-  // increasing order), those between them off the path.
+  // increasing order), those between them off the path. After each child
+  // the last index is taken again from the action's path code, so edits of
+  // the list during the traversal, which the paths follow, are respected.
   void traverseInPath(SoAction * action, const int numIndices, const int * indices);
 
   void addPathAuditor(SoPath * path);

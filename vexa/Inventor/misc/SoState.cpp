@@ -8,7 +8,6 @@ SoState::SoState(SoAction * owner, const SoTypeList & enabledElements) : action(
 {
   const int count = enabledElements.getLength();
   stacks.assign(static_cast<size_t>(count), nullptr);
-  bottoms.assign(static_cast<size_t>(count), nullptr);
   for (int index = 0; index < count; ++index) {
     const SoType type = enabledElements[index];
     if (type.isBad()) continue;
@@ -20,7 +19,6 @@ SoState::SoState(SoAction * owner, const SoTypeList & enabledElements) : action(
     }
     element->depth = 0;
     stacks[static_cast<size_t>(index)] = element;
-    bottoms[static_cast<size_t>(index)] = element;
   }
   // Every element exists before any init, which may look at the others.
   for (SoElement * element : stacks)
@@ -29,11 +27,11 @@ SoState::SoState(SoAction * owner, const SoTypeList & enabledElements) : action(
 
 SoState::~SoState()
 {
-  for (SoElement * element : bottoms) {
+  for (SoElement * element : stacks) {
     while (element) {
-      SoElement * above = element->nextFree;
+      SoElement * below = element->nextInStack;
       delete element;
-      element = above;
+      element = below;
     }
   }
 }
@@ -50,12 +48,8 @@ SoState::getElement(const int stackIndex)
 {
   SoElement * top = topOf(stackIndex);
   if (!top || top->depth == depth) return top;
-  SoElement * element = top->nextFree;
-  if (!element) {
-    element = static_cast<SoElement *>(top->getTypeId().createInstance());
-    if (!element) return nullptr;
-    top->nextFree = element;
-  }
+  SoElement * element = static_cast<SoElement *>(top->getTypeId().createInstance());
+  if (!element) return nullptr;
   element->depth = depth;
   element->nextInStack = top;
   stacks[static_cast<size_t>(stackIndex)] = element;
@@ -93,6 +87,7 @@ SoState::pop()
       SoElement * below = previous->nextInStack;
       stacks[static_cast<size_t>(index)] = below;
       below->pop(this, previous);
+      delete previous;
     }
     depthStarts.resize(static_cast<size_t>(depth) - 1);
   }

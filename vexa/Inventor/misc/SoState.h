@@ -25,7 +25,7 @@ public:
 
   // The element of that index for writing: when the top was made at a lower
   // depth, a new element is made from the top's type, linked above it and
-  // pushed. NULL when the index is not enabled.
+  // pushed; pop() deletes it again. NULL when the index is not enabled.
   SoElement * getElement(const int stackIndex);
   // The top element of that index without copying; NULL when not enabled.
   const SoElement * getConstElement(const int stackIndex) const;
@@ -51,8 +51,8 @@ private:
 
   SoAction * action;
   int depth;
+  // The top element of each stack index; each links to the one below.
   std::vector<SoElement *> stacks;
-  std::vector<SoElement *> bottoms;
   // The stack indices pushed, in order, and where each depth's part begins.
   std::vector<int> pushedIndices;
   std::vector<size_t> depthStarts;

@@ -374,6 +374,12 @@ SoNode::searchS(SoAction * action, SoNode * node)
 }
 
 void
+SoNode::writeS(SoAction * action, SoNode * node)
+{
+  node->write(static_cast<SoWriteAction *>(action));
+}
+
+void
 SoNode::audioRenderS(SoAction * action, SoNode * node)
 {
   node->audioRender(static_cast<SoAudioRenderAction *>(action));

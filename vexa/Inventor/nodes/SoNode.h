@@ -57,6 +57,7 @@ public:
   virtual void pick(SoPickAction * action);
   // Calls pick.
   virtual void rayPick(SoRayPickAction * action);
+  // Records the current path when the node is what the search looks for.
   virtual void search(SoSearchAction * action);
   // Writes the node: its fields, then what a class adds (groups: children).
   virtual void write(SoWriteAction * action);
@@ -74,6 +75,7 @@ public:
   static void pickS(SoAction * action, SoNode * node);
   static void rayPickS(SoAction * action, SoNode * node);
   static void searchS(SoAction * action, SoNode * node);
+  static void writeS(SoAction * action, SoNode * node);
   static void audioRenderS(SoAction * action, SoNode * node);
   static void getPrimitiveCountS(SoAction * action, SoNode * node);
 
