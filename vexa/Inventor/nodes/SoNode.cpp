@@ -18,9 +18,12 @@
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/nodes/SoCallback.h>
+#include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoMatrixTransform.h>
+#include <Inventor/nodes/SoOrthographicCamera.h>
+#include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoRotationXYZ.h>
@@ -95,6 +98,9 @@ SoNode::initClasses()
   SoScale::initClass();
   SoMatrixTransform::initClass();
   SoResetTransform::initClass();
+  SoCamera::initClass();
+  SoPerspectiveCamera::initClass();
+  SoOrthographicCamera::initClass();
 }
 
 void

@@ -1,0 +1,4 @@
+#include "CameraTestSupport.h"
+
+SO_NODE_SOURCE(FrustumCamera)
+SO_NODE_SOURCE(TestBox)
