@@ -1,6 +1,7 @@
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
@@ -139,6 +140,7 @@ struct ActionCase {
   std::function<void(SoNode *, const SbViewportRegion &)> apply;
 };
 const ActionCase kActions[] = {
+    {"GL render", [](SoNode * root, const SbViewportRegion & vp) { SoGLRenderAction a(vp); a.apply(root); }},
     {"callback", [](SoNode * root, const SbViewportRegion & vp) { SoCallbackAction a(vp); a.apply(root); }},
     {"bounding box", [](SoNode * root, const SbViewportRegion & vp) { SoGetBoundingBoxAction a(vp); a.apply(root); }},
     {"primitive count",
@@ -190,7 +192,7 @@ TEST_F(CameraTest, CameraBelowATransformSeesFromTheTransformedFrame)
     EXPECT_NEAR(0.5f * (clip[0] + 1.0f), screen[0], 1e-4f) << action.name;
     EXPECT_NEAR(0.5f * (clip[1] + 1.0f), screen[1], 1e-4f) << action.name;
   }
-  // Of these, only the callback action keeps a focal distance.
+  // The bounding-box and count actions keep no focal distance.
   SoCallbackAction callback(SbViewportRegion(100, 100));
   callback.apply(root.node);
   EXPECT_FLOAT_EQ(probe.focal, 3.0f);
