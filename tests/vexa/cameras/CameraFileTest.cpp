@@ -85,10 +85,11 @@ TEST(CameraFiles, DefaultsAbstractBaseAndUnknownMapping)
   CameraProbe probe;
   odd->addChild(probe.node);
   const int before = errors.count(SoDebugError::WARNING);
-  SoCallbackAction action(SbViewportRegion(200, 100));
+  SoCallbackAction action(SbViewportRegion(100, 200));
   action.apply(odd);
   EXPECT_EQ(errors.count(SoDebugError::WARNING), before + 1);
-  EXPECT_NEAR(screenOf(probe.volume, SbVec3f(2.0f * 0.41421356f * 4.0f, 0, -3))[0], 1.0f, 1e-3f);
+  EXPECT_TRUE(closeTo(screenOf(probe.volume, SbVec3f(0.41421356f * 4.0f, 2.0f * 0.41421356f * 4.0f, -3)),
+                      SbVec3f(1, 1, 10.0f * 3.0f / (9.0f * 4.0f)), 1e-3f));
   odd->unref();
 }
 

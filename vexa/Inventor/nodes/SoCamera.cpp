@@ -179,16 +179,20 @@ SoCamera::makeViewVolume(const SbViewVolume::ProjectionType type, float left, fl
   return volume;
 }
 
+SoCamera::ViewportMapping
+SoCamera::usableMapping() const
+{
+  const int mapping = viewportMapping.getValue();
+  if (mapping >= CROP_VIEWPORT_FILL_FRAME && mapping <= LEAVE_ALONE) return ViewportMapping(mapping);
+  SoDebugError::postWarning("SoCamera::doAction", "unknown viewport mapping %d; ADJUST_CAMERA is used", mapping);
+  return ADJUST_CAMERA;
+}
+
 float
-SoCamera::traversalAspect(SoState * state)
+SoCamera::traversalAspect(SoState * state, const ViewportMapping mapping)
 {
   const SbViewportRegion & viewport = SoViewportRegionElement::get(state);
   const float viewportAspect = viewport.getViewportAspectRatio();
-  int mapping = viewportMapping.getValue();
-  if (mapping < CROP_VIEWPORT_FILL_FRAME || mapping > LEAVE_ALONE) {
-    SoDebugError::postWarning("SoCamera::doAction", "unknown viewport mapping %d; ADJUST_CAMERA is used", mapping);
-    mapping = ADJUST_CAMERA;
-  }
   if (mapping == ADJUST_CAMERA) return viewportAspect;
   const float aspect = chooseAspectRatio(0.0f, "SoCamera::doAction");
   if (mapping == LEAVE_ALONE) return aspect;
@@ -216,11 +220,12 @@ void
 SoCamera::doAction(SoAction * action)
 {
   SoState * state = action->getState();
-  const float aspect = traversalAspect(state);
+  const ViewportMapping mapping = usableMapping();
+  const float aspect = traversalAspect(state, mapping);
   SbViewVolume volume = getViewVolume(aspect);
   // A viewport taller than wide would cut the sides off: the camera's
   // height then covers the width and the height grows instead.
-  if (viewportMapping.getValue() == ADJUST_CAMERA && aspect < 1.0f) volume.scale(1.0f / aspect);
+  if (mapping == ADJUST_CAMERA && aspect < 1.0f) volume.scale(1.0f / aspect);
 
   SbMatrix affine;
   SbMatrix projection;

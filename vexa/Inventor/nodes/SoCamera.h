@@ -109,9 +109,11 @@ protected:
 
 private:
   void viewBox(const SbBox3f & box, const SbViewportRegion & viewport, float slack, const char * source);
+  // viewportMapping, or ADJUST_CAMERA with a warning for a value without a name.
+  ViewportMapping usableMapping() const;
   // The aspect ratio traversal builds the volume with, after cropping the
   // viewport where the mapping asks for it.
-  float traversalAspect(SoState * state);
+  float traversalAspect(SoState * state, ViewportMapping mapping);
   float eyeOffset() const;
   // Rotation by orientation, then translation to position.
   SbMatrix cameraFrame() const;
