@@ -20,7 +20,9 @@
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
+#include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoMatrixTransform.h>
+#include <Inventor/nodes/SoNormalBinding.h>
 #include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoRotationXYZ.h>
@@ -95,6 +97,8 @@ SoNode::initClasses()
   SoScale::initClass();
   SoMatrixTransform::initClass();
   SoResetTransform::initClass();
+  SoMaterialBinding::initClass();
+  SoNormalBinding::initClass();
 }
 
 void
