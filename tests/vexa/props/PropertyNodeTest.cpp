@@ -2,9 +2,11 @@
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
+#include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoNormalBinding.h>
+#include <Inventor/nodes/SoPickStyle.h>
 #include <Inventor/nodes/SoSeparator.h>
 
 #include "support/DebugErrorCapture.h"
@@ -54,6 +56,9 @@ propertyCases()
       {"NormalBindingDefault", &makeNode<SoNormalBinding>, "value DEFAULT", "value PER_FACE",
        [](SoState * s) { return double(SoNormalBindingElement::get(s)); }, SoNormalBindingElement::PER_VERTEX_INDEXED,
        SoNormalBindingElement::PER_VERTEX_INDEXED},
+      {"PickStyle", &makeNode<SoPickStyle>, "style UNPICKABLE", "style BOUNDING_BOX",
+       [](SoState * s) { return double(SoPickStyleElement::get(s)); }, SoPickStyleElement::UNPICKABLE,
+       SoPickStyleElement::SHAPE},
   };
   return cases;
 }

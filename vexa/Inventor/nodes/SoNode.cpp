@@ -23,6 +23,7 @@
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoMatrixTransform.h>
 #include <Inventor/nodes/SoNormalBinding.h>
+#include <Inventor/nodes/SoPickStyle.h>
 #include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoRotationXYZ.h>
@@ -99,6 +100,7 @@ SoNode::initClasses()
   SoResetTransform::initClass();
   SoMaterialBinding::initClass();
   SoNormalBinding::initClass();
+  SoPickStyle::initClass();
 }
 
 void
