@@ -8,7 +8,9 @@
 #include <Inventor/elements/SoFloatElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
 #include <Inventor/elements/SoInt32Element.h>
+#include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoNormalBindingElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
@@ -63,7 +65,9 @@ SoElement::initElements()
   SoComplexityTypeElement::initClass();
   SoDrawStyleElement::initClass();
   SoFocalDistanceElement::initClass();
+  SoMaterialBindingElement::initClass();
   SoModelMatrixElement::initClass();
+  SoNormalBindingElement::initClass();
   SoOverrideElement::initClass();
   SoPickStyleElement::initClass();
   SoProjectionMatrixElement::initClass();

@@ -21,9 +21,12 @@
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
+#include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoMatrixTransform.h>
+#include <Inventor/nodes/SoNormalBinding.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
+#include <Inventor/nodes/SoPickStyle.h>
 #include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoRotationXYZ.h>
@@ -101,6 +104,9 @@ SoNode::initClasses()
   SoCamera::initClass();
   SoPerspectiveCamera::initClass();
   SoOrthographicCamera::initClass();
+  SoMaterialBinding::initClass();
+  SoNormalBinding::initClass();
+  SoPickStyle::initClass();
 }
 
 void

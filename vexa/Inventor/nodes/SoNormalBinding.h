@@ -1,0 +1,40 @@
+#ifndef VEXA_SONORMALBINDING_H
+#define VEXA_SONORMALBINDING_H
+
+#include <Inventor/fields/SoSFEnum.h>
+#include <Inventor/nodes/SoSubNode.h>
+
+// Says how the current normals map onto the shapes that follow.
+class VEXA_DLL_API SoNormalBinding : public SoNode {
+  typedef SoNode inherited;
+  SO_NODE_HEADER(SoNormalBinding);
+
+public:
+  enum Binding {
+    DEFAULT = 0,
+    OVERALL = 2,
+    PER_PART = 3,
+    PER_PART_INDEXED = 4,
+    PER_FACE = 5,
+    PER_FACE_INDEXED = 6,
+    PER_VERTEX = 7,
+    PER_VERTEX_INDEXED = 8
+  };
+
+  SoSFEnum value;
+
+  static void initClass();
+  SoNormalBinding();
+
+  void doAction(SoAction * action) override;
+  void GLRender(SoGLRenderAction * action) override;
+  void callback(SoCallbackAction * action) override;
+  void getBoundingBox(SoGetBoundingBoxAction * action) override;
+  void pick(SoPickAction * action) override;
+  void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
+
+protected:
+  ~SoNormalBinding() override;
+};
+
+#endif
