@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // Every test program runs with Vexa initialised, and shuts it down at the
@@ -17,6 +19,10 @@ public:
 int
 main(int argc, char ** argv)
 {
+  // llvmpipe renders on worker threads that may still run while the leak
+  // checker stops the world at exit, which can crash the checker; rendering on
+  // the calling thread keeps test runs deterministic. An explicit setting wins.
+  setenv("LP_NUM_THREADS", "0", 0);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new VexaEnvironment);
   return RUN_ALL_TESTS();
