@@ -7,7 +7,7 @@
 #include <Inventor/actions/SoPickAction.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
-#include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoBindingValue.h>
 
 SO_NODE_SOURCE(SoMaterialBinding)
 
@@ -42,16 +42,11 @@ SoMaterialBinding::~SoMaterialBinding() = default;
 void
 SoMaterialBinding::doAction(SoAction * action)
 {
-  if (value.isIgnored()) return;
   SoState * state = action->getState();
   if (SoOverrideElement::getMaterialBindingOverride(state)) return;
-
-  int binding = value.getValue();
-  if (binding == DEFAULT) binding = SoMaterialBindingElement::getDefault();
-  if (binding < OVERALL || binding > PER_VERTEX_INDEXED) {
-    SoDebugError::postWarning("SoMaterialBinding::doAction", "value %d is no binding; the element keeps its value", binding);
-    return;
-  }
+  const int binding =
+      SoBindingValue::resolve(value, SoMaterialBindingElement::getDefault(), "SoMaterialBinding::doAction");
+  if (binding < 0) return;
   SoMaterialBindingElement::set(state, this, static_cast<SoMaterialBindingElement::Binding>(binding));
   if (isOverride()) SoOverrideElement::setMaterialBindingOverride(state, this, TRUE);
 }

@@ -7,7 +7,7 @@
 #include <Inventor/actions/SoPickAction.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
-#include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoBindingValue.h>
 
 SO_NODE_SOURCE(SoNormalBinding)
 
@@ -42,16 +42,11 @@ SoNormalBinding::~SoNormalBinding() = default;
 void
 SoNormalBinding::doAction(SoAction * action)
 {
-  if (value.isIgnored()) return;
   SoState * state = action->getState();
   if (SoOverrideElement::getNormalBindingOverride(state)) return;
-
-  int binding = value.getValue();
-  if (binding == DEFAULT) binding = SoNormalBindingElement::getDefault();
-  if (binding < OVERALL || binding > PER_VERTEX_INDEXED) {
-    SoDebugError::postWarning("SoNormalBinding::doAction", "value %d is no binding; the element keeps its value", binding);
-    return;
-  }
+  const int binding =
+      SoBindingValue::resolve(value, SoNormalBindingElement::getDefault(), "SoNormalBinding::doAction");
+  if (binding < 0) return;
   SoNormalBindingElement::set(state, this, static_cast<SoNormalBindingElement::Binding>(binding));
   if (isOverride()) SoOverrideElement::setNormalBindingOverride(state, this, TRUE);
 }
