@@ -3,13 +3,23 @@
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoLazyElement.h>
+#include <Inventor/elements/SoLightModelElement.h>
+#include <Inventor/elements/SoLinePatternElement.h>
+#include <Inventor/elements/SoLineWidthElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
+#include <Inventor/elements/SoPointSizeElement.h>
+#include <Inventor/elements/SoPolygonOffsetElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
+#include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
@@ -49,6 +59,16 @@ SoCallbackAction::initClass()
   SO_ENABLE(SoCallbackAction, SoPickStyleElement);
   SO_ENABLE(SoCallbackAction, SoFocalDistanceElement);
   SO_ENABLE(SoCallbackAction, SoCacheElement);
+  SO_ENABLE(SoCallbackAction, SoLazyElement);
+  SO_ENABLE(SoCallbackAction, SoShapeStyleElement);
+  SO_ENABLE(SoCallbackAction, SoTransparencyTypeElement);
+  SO_ENABLE(SoCallbackAction, SoLightModelElement);
+  SO_ENABLE(SoCallbackAction, SoShapeHintsElement);
+  SO_ENABLE(SoCallbackAction, SoCreaseAngleElement);
+  SO_ENABLE(SoCallbackAction, SoPolygonOffsetElement);
+  SO_ENABLE(SoCallbackAction, SoLineWidthElement);
+  SO_ENABLE(SoCallbackAction, SoPointSizeElement);
+  SO_ENABLE(SoCallbackAction, SoLinePatternElement);
 }
 
 SoCallbackAction::SoCallbackAction() : SoCallbackAction(SbViewportRegion()) {}

@@ -3,13 +3,23 @@
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
-#include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoGLDrawStyleElement.h>
+#include <Inventor/elements/SoGLLazyElement.h>
+#include <Inventor/elements/SoGLLinePatternElement.h>
+#include <Inventor/elements/SoGLLineWidthElement.h>
+#include <Inventor/elements/SoGLPointSizeElement.h>
+#include <Inventor/elements/SoGLPolygonOffsetElement.h>
+#include <Inventor/elements/SoLightModelElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
+#include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
@@ -31,10 +41,20 @@ SoGLRenderAction::initClass()
   SO_ENABLE(SoGLRenderAction, SoViewportRegionElement);
   SO_ENABLE(SoGLRenderAction, SoComplexityElement);
   SO_ENABLE(SoGLRenderAction, SoComplexityTypeElement);
-  SO_ENABLE(SoGLRenderAction, SoDrawStyleElement);
+  SO_ENABLE(SoGLRenderAction, SoGLDrawStyleElement);
   SO_ENABLE(SoGLRenderAction, SoPickStyleElement);
   SO_ENABLE(SoGLRenderAction, SoFocalDistanceElement);
   SO_ENABLE(SoGLRenderAction, SoCacheElement);
+  SO_ENABLE(SoGLRenderAction, SoGLLazyElement);
+  SO_ENABLE(SoGLRenderAction, SoShapeStyleElement);
+  SO_ENABLE(SoGLRenderAction, SoTransparencyTypeElement);
+  SO_ENABLE(SoGLRenderAction, SoLightModelElement);
+  SO_ENABLE(SoGLRenderAction, SoShapeHintsElement);
+  SO_ENABLE(SoGLRenderAction, SoCreaseAngleElement);
+  SO_ENABLE(SoGLRenderAction, SoGLPolygonOffsetElement);
+  SO_ENABLE(SoGLRenderAction, SoGLLineWidthElement);
+  SO_ENABLE(SoGLRenderAction, SoGLPointSizeElement);
+  SO_ENABLE(SoGLRenderAction, SoGLLinePatternElement);
 }
 
 SoGLRenderAction::SoGLRenderAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -4,9 +4,11 @@
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoDecimationPercentageElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -37,6 +39,8 @@ SoGetPrimitiveCountAction::initClass()
   SO_ENABLE(SoGetPrimitiveCountAction, SoDrawStyleElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationTypeElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationPercentageElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoShapeHintsElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoLazyElement);
 }
 
 SoGetPrimitiveCountAction::SoGetPrimitiveCountAction(const SbViewportRegion & region) : viewportRegion(region)

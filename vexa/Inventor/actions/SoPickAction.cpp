@@ -2,11 +2,14 @@
 
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -31,6 +34,9 @@ SoPickAction::initClass()
   SO_ENABLE(SoPickAction, SoOverrideElement);
   SO_ENABLE(SoPickAction, SoDrawStyleElement);
   SO_ENABLE(SoPickAction, SoPickStyleElement);
+  SO_ENABLE(SoPickAction, SoShapeHintsElement);
+  SO_ENABLE(SoPickAction, SoLazyElement);
+  SO_ENABLE(SoPickAction, SoCreaseAngleElement);
 }
 
 SoPickAction::SoPickAction(const SbViewportRegion & region) : viewportRegion(region)
