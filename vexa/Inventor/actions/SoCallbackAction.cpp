@@ -1,5 +1,6 @@
 #include <Inventor/actions/SoCallbackAction.h>
 
+#include <Inventor/SbColor.h>
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
@@ -261,4 +262,85 @@ int32_t
 SoCallbackAction::getSwitch() const
 {
   return SoSwitchElement::get(getState());
+}
+
+// -- material and draw state ----------------------------------------------
+
+void
+SoCallbackAction::getMaterial(SbColor & ambient, SbColor & diffuse, SbColor & specular, SbColor & emission,
+                              float & shininess, float & transparency, const int index) const
+{
+  SoState * state = getState();
+  ambient = SoLazyElement::getAmbient(state);
+  diffuse = SoLazyElement::getDiffuse(state, index);
+  specular = SoLazyElement::getSpecular(state);
+  emission = SoLazyElement::getEmissive(state);
+  shininess = SoLazyElement::getShininess(state);
+  transparency = SoLazyElement::getTransparency(state, index);
+}
+
+SoShapeHints::VertexOrdering
+SoCallbackAction::getVertexOrdering() const
+{
+  return static_cast<SoShapeHints::VertexOrdering>(SoShapeHintsElement::getVertexOrdering(getState()));
+}
+
+SoShapeHints::ShapeType
+SoCallbackAction::getShapeType() const
+{
+  return static_cast<SoShapeHints::ShapeType>(SoShapeHintsElement::getShapeType(getState()));
+}
+
+SoShapeHints::FaceType
+SoCallbackAction::getFaceType() const
+{
+  return static_cast<SoShapeHints::FaceType>(SoShapeHintsElement::getFaceType(getState()));
+}
+
+float
+SoCallbackAction::getCreaseAngle() const
+{
+  return SoCreaseAngleElement::get(getState());
+}
+
+SoLightModel::Model
+SoCallbackAction::getLightModel() const
+{
+  return static_cast<SoLightModel::Model>(SoLightModelElement::get(getState()));
+}
+
+SoDrawStyle::Style
+SoCallbackAction::getDrawStyle() const
+{
+  return static_cast<SoDrawStyle::Style>(SoDrawStyleElement::get(getState()));
+}
+
+float
+SoCallbackAction::getLineWidth() const
+{
+  return SoLineWidthElement::get(getState());
+}
+
+float
+SoCallbackAction::getPointSize() const
+{
+  return SoPointSizeElement::get(getState());
+}
+
+unsigned short
+SoCallbackAction::getLinePattern() const
+{
+  return static_cast<unsigned short>(SoLinePatternElement::get(getState()));
+}
+
+SoComplexity::Type
+SoCallbackAction::getComplexityType() const
+{
+  return static_cast<SoComplexity::Type>(SoComplexityTypeElement::get(getState()));
+}
+
+SoTransparencyTypeElement::TransparencyType
+SoCallbackAction::getTransparencyType() const
+{
+  return SoTransparencyTypeElement::get(getState());
 }

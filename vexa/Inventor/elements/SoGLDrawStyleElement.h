@@ -3,7 +3,8 @@
 
 #include <Inventor/elements/SoDrawStyleElement.h>
 
-// Sets GL's polygon mode with the draw style: lines and points draw polygon outlines and corners; invisible shapes draw nothing themselves, so GL keeps filling.
+// Sets GL's polygon mode with the draw style: lines and points draw polygon outlines and corners;
+// invisible shapes draw nothing themselves, so GL keeps filling.
 class VEXA_DLL_API SoGLDrawStyleElement : public SoDrawStyleElement {
   typedef SoDrawStyleElement inherited;
   SO_ELEMENT_HEADER(SoGLDrawStyleElement);

@@ -3,7 +3,8 @@
 
 #include <Inventor/elements/SoFloatElement.h>
 
-// The width of lines in pixels; 0 keeps GL's default width. This class holds the value only; the GL variant sets it in GL.
+// The width of lines in pixels; 0 keeps GL's default width. This class holds the value only; the
+// GL variant sets it in GL.
 class VEXA_DLL_API SoLineWidthElement : public SoFloatElement {
   typedef SoFloatElement inherited;
   SO_ELEMENT_HEADER(SoLineWidthElement);

@@ -3,7 +3,8 @@
 
 #include <Inventor/elements/SoFloatElement.h>
 
-// The size of points in pixels; 0 keeps GL's default size. This class holds the value only; the GL variant sets it in GL.
+// The size of points in pixels; 0 keeps GL's default size. This class holds the value only; the GL
+// variant sets it in GL.
 class VEXA_DLL_API SoPointSizeElement : public SoFloatElement {
   typedef SoFloatElement inherited;
   SO_ELEMENT_HEADER(SoPointSizeElement);
