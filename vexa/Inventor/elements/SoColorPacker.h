@@ -7,10 +7,9 @@
 #include <memory>
 #include <vector>
 
-// A node's cache of packed colours (0xRRGGBBAA). The lazy element fills it
-// when a node sets diffuse colours or transparencies, and reuses it while
-// the ids of the nodes that gave both stay the same, so an unchanged
-// material is not packed again at every traversal.
+// A node's copy of the packed colours (0xRRGGBBAA) it last set. The lazy
+// element fills it when a node sets diffuse colours or transparencies, with
+// the ids of the nodes that gave both, and shares the colours with it.
 class VEXA_DLL_API SoColorPacker {
 public:
   SoColorPacker();

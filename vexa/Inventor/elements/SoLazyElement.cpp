@@ -137,12 +137,9 @@ SoLazyElement::getReadable(SoState * state)
 void
 SoLazyElement::repack(SoColorPacker * packer)
 {
+  // Packed again every time: a field changed while its container's
+  // notification was off keeps the node id, yet must show now.
   transparent = std::any_of(transparency->begin(), transparency->end(), [](float t) { return t > 0.0f; });
-  if (packer && packer->diffuseMatch(diffuseNodeId) && packer->transpMatch(transpNodeId) &&
-      packer->getSize() == getNumDiffuse()) {
-    packed = packer->getColors();
-    return;
-  }
   auto colors = std::make_shared<std::vector<uint32_t>>(diffuse->size());
   for (size_t i = 0; i < diffuse->size(); ++i)
     (*colors)[i] = (*diffuse)[i].getPackedValue((*transparency)[clampIndex(static_cast<int>(i), transparency->size())]);

@@ -75,8 +75,8 @@ public:
   static SoLazyElement * getInstance(SoState * state);
 
   // n colours (or transparencies); n <= 0 or a NULL array stands for the
-  // default single value. With a packer, the packed colours are kept there
-  // and reused while node and the transparency node stay unchanged.
+  // default single value. With a packer, the packed colours are also kept
+  // there, with the ids of the nodes that gave them.
   static void setDiffuse(SoState * state, SoNode * node, int32_t n, const SbColor * colors,
                          SoColorPacker * packer = nullptr);
   static void setTransparency(SoState * state, SoNode * node, int32_t n, const float * transparencies,
@@ -145,8 +145,8 @@ protected:
 
   static SoLazyElement * getWritable(SoState * state);
   static const SoLazyElement * getReadable(SoState * state);
-  // Packs the diffuse colours with their transparencies, through the packer
-  // when one is given.
+  // Packs the diffuse colours with their transparencies, into the packer
+  // too when one is given.
   void repack(SoColorPacker * packer);
   void copyValues(const SoLazyElement & other);
 

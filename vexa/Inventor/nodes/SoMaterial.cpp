@@ -49,8 +49,7 @@ SoMaterial::doAction(SoAction * action)
     SoLazyElement::setShininess(state, shininess[0]);
     SoPropertyValue::markOverride(this, state, &SoOverrideElement::setShininessOverride);
   }
-  // Transparency first and without the packer: the packer's ids then match
-  // once the diffuse colours come, and the packed colours are reused.
+  // Transparency first, so the packer receives the colours packed with it.
   if (SoPropertyValue::isSettable(transparency, state, &SoOverrideElement::getTransparencyOverride)) {
     SoLazyElement::setTransparency(state, this, transparency.getNum(), transparency.getValues(0));
     SoPropertyValue::markOverride(this, state, &SoOverrideElement::setTransparencyOverride);
