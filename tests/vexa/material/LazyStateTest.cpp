@@ -95,6 +95,28 @@ TEST(LazyElement, EmptyListsLeaveUsableColours)
   }
 }
 
+TEST(LazyElement, ColourNodesSetItWhenAnotherNodeRunsTheirDoAction)
+{
+  // A node may hold colour nodes of its own and apply them in its traversal.
+  SoBaseColor * base = made<SoBaseColor>("rgb 0 1 0");
+  SoPackedColor * packed = made<SoPackedColor>("orderedRGBA 0x0000ff80");
+  base->ref();
+  packed->ref();
+  std::vector<uint32_t> seen;
+  std::function<void(SoAction *)> apply = [&](SoAction * action) {
+    base->doAction(action);
+    seen.push_back(SoLazyElement::getPackedColors(action->getState())[0]);
+    packed->doAction(action);
+    seen.push_back(SoLazyElement::getPackedColors(action->getState())[0]);
+  };
+  SoSeparator * root = scene({probe(&apply)});
+  applyCallback(root);
+  EXPECT_EQ(seen, (std::vector<uint32_t>{GREEN.getPackedValue(), 0x0000ff80u}));
+  root->unref();
+  base->unref();
+  packed->unref();
+}
+
 TEST(LazyElement, SettersWithoutValuesStoreOneDefault)
 {
   std::function<void(SoAction *)> check = [](SoAction * action) {
