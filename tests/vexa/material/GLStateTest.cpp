@@ -142,7 +142,10 @@ struct LazyState {
   bool culling = false, lighting = false;
   Rgba color{};
 
-  static LazyState query() { return {integer(GL_FRONT_FACE), enabled(GL_CULL_FACE), enabled(GL_LIGHTING), currentColor()}; }
+  static LazyState query()
+  {
+    return {integer(GL_FRONT_FACE), enabled(GL_CULL_FACE), enabled(GL_LIGHTING), currentColor()};
+  }
 };
 
 TEST_F(GLState, LazyStateWaitsForASendAndAPopIsRestoredByTheNextSend)
@@ -165,27 +168,30 @@ TEST_F(GLState, LazyStateWaitsForASendAndAPopIsRestoredByTheNextSend)
   root->unref();
   ASSERT_EQ(seen.size(), 6u);
 
-  // Before the separator: the defaults, once sent.
-  EXPECT_EQ(seen[1].frontFace, GL_CCW);
-  EXPECT_FALSE(seen[1].culling);
-  EXPECT_TRUE(seen[1].lighting);
-  expectColor(seen[1].color, {0.8f, 0.8f, 0.8f, 1.0f}, "defaults");
-  // Inside: the nodes changed the element only, until the send.
-  EXPECT_EQ(seen[2].frontFace, GL_CCW);
-  EXPECT_FALSE(seen[2].culling);
-  expectColor(seen[2].color, {0.8f, 0.8f, 0.8f, 1.0f}, "inside before send");
-  EXPECT_EQ(seen[3].frontFace, GL_CW);
-  EXPECT_TRUE(seen[3].culling);
-  EXPECT_FALSE(seen[3].lighting);
-  expectColor(seen[3].color, {1, 0, 0, 1}, "inside after send");
-  // After the pop GL still holds the inner state, and a send restores it.
-  EXPECT_EQ(seen[4].frontFace, GL_CW);
-  EXPECT_TRUE(seen[4].culling);
-  expectColor(seen[4].color, {1, 0, 0, 1}, "after pop");
-  EXPECT_EQ(seen[5].frontFace, GL_CCW);
-  EXPECT_FALSE(seen[5].culling);
-  EXPECT_TRUE(seen[5].lighting);
-  expectColor(seen[5].color, {0.8f, 0.8f, 0.8f, 1.0f}, "after pop and send");
+  struct Expected {
+    const char * when;
+    GLint frontFace;
+    bool culling, lighting;
+    Rgba color;
+  };
+  const Rgba grey{0.8f, 0.8f, 0.8f, 1.0f}, red{1, 0, 0, 1};
+  const Expected expected[] = {
+      {"defaults, once sent", GL_CCW, false, true, grey},
+      // The nodes changed the element only, until the send.
+      {"inside before send", GL_CCW, false, true, grey},
+      {"inside after send", GL_CW, true, false, red},
+      // After the pop GL still holds the inner state, and a send restores it.
+      {"after pop", GL_CW, true, false, red},
+      {"after pop and send", GL_CCW, false, true, grey},
+  };
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const LazyState & actual = seen[i + 1];
+    const Expected & e = expected[i];
+    EXPECT_EQ(actual.frontFace, e.frontFace) << e.when;
+    EXPECT_EQ(actual.culling, e.culling) << e.when;
+    EXPECT_EQ(actual.lighting, e.lighting) << e.when;
+    expectColor(actual.color, e.color, e.when);
+  }
 }
 
 TEST_F(GLState, ResetMakesTheNextSendRepeatWhatRawGLChanged)

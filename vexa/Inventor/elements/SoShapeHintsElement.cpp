@@ -74,43 +74,38 @@ SoShapeHintsElement::updateLazyElement(SoState * state) const
   SoLazyElement::setTwosideLighting(state, known && shapeType != SOLID);
 }
 
+const SoShapeHintsElement *
+SoShapeHintsElement::getReadable(SoState * state)
+{
+  return static_cast<const SoShapeHintsElement *>(getConstElement(state, classStackIndex));
+}
+
 void
 SoShapeHintsElement::get(SoState * state, VertexOrdering & vertexOrdering, ShapeType & shapeType,
                          FaceType & faceType)
 {
-  const SoShapeHintsElement * element =
-      static_cast<const SoShapeHintsElement *>(getConstElement(state, classStackIndex));
-  vertexOrdering = element ? element->vertexOrdering : getDefaultVertexOrdering();
-  shapeType = element ? element->shapeType : getDefaultShapeType();
-  faceType = element ? element->faceType : getDefaultFaceType();
+  vertexOrdering = getVertexOrdering(state);
+  shapeType = getShapeType(state);
+  faceType = getFaceType(state);
 }
 
 SoShapeHintsElement::VertexOrdering
 SoShapeHintsElement::getVertexOrdering(SoState * state)
 {
-  VertexOrdering vertexOrdering;
-  ShapeType shapeType;
-  FaceType faceType;
-  get(state, vertexOrdering, shapeType, faceType);
-  return vertexOrdering;
+  const SoShapeHintsElement * element = getReadable(state);
+  return element ? element->vertexOrdering : getDefaultVertexOrdering();
 }
 
 SoShapeHintsElement::ShapeType
 SoShapeHintsElement::getShapeType(SoState * state)
 {
-  VertexOrdering vertexOrdering;
-  ShapeType shapeType;
-  FaceType faceType;
-  get(state, vertexOrdering, shapeType, faceType);
-  return shapeType;
+  const SoShapeHintsElement * element = getReadable(state);
+  return element ? element->shapeType : getDefaultShapeType();
 }
 
 SoShapeHintsElement::FaceType
 SoShapeHintsElement::getFaceType(SoState * state)
 {
-  VertexOrdering vertexOrdering;
-  ShapeType shapeType;
-  FaceType faceType;
-  get(state, vertexOrdering, shapeType, faceType);
-  return faceType;
+  const SoShapeHintsElement * element = getReadable(state);
+  return element ? element->faceType : getDefaultFaceType();
 }

@@ -40,6 +40,7 @@ public:
   static FaceType getDefaultFaceType() { return CONVEX; }
 
 private:
+  static const SoShapeHintsElement * getReadable(SoState * state);
   // Tells the lazy element what the hints imply for GL.
   void updateLazyElement(SoState * state) const;
 

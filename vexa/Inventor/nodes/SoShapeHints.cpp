@@ -60,7 +60,8 @@ SoShapeHints::doAction(SoAction * action)
 {
   SoState * state = action->getState();
   if (!SoOverrideElement::getShapeHintsOverride(state)) {
-    const int ordering = hintOf(vertexOrdering, COUNTERCLOCKWISE, SoShapeHintsElement::ORDERING_AS_IS, "vertexOrdering");
+    const int ordering =
+        hintOf(vertexOrdering, COUNTERCLOCKWISE, SoShapeHintsElement::ORDERING_AS_IS, "vertexOrdering");
     const int shape = hintOf(shapeType, SOLID, SoShapeHintsElement::SHAPE_TYPE_AS_IS, "shapeType");
     const int face = hintOf(faceType, CONVEX, SoShapeHintsElement::FACE_TYPE_AS_IS, "faceType");
     SoShapeHintsElement::set(state, this, static_cast<SoShapeHintsElement::VertexOrdering>(ordering),
