@@ -1,5 +1,8 @@
 #include <Inventor/SbColor.h>
 #include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/elements/SoColorPacker.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -334,6 +338,40 @@ TEST(CallbackAction, GettersReadTheMaterialAndDrawState)
   applyCallback(root);
   EXPECT_TRUE(visited);
   root->unref();
+}
+
+TEST(MaterialNodes, SetTheirElementsInBoxCountAndPickActions)
+{
+  struct Case {
+    const char * name;
+    std::function<std::unique_ptr<SoAction>()> make;
+    bool hasLazy;
+  };
+  const SbViewportRegion viewport(64, 64);
+  const Case cases[] = {
+      {"BoundingBox", [&] { return std::make_unique<SoGetBoundingBoxAction>(viewport); }, false},
+      {"PrimitiveCount", [&] { return std::make_unique<SoGetPrimitiveCountAction>(viewport); }, true},
+      {"RayPick", [&] { return std::make_unique<SoRayPickAction>(viewport); }, true},
+  };
+  for (const Case & c : cases) {
+    int visits = 0;
+    std::function<void(SoAction *)> check = [&](SoAction * action) {
+      ++visits;
+      SoState * state = action->getState();
+      EXPECT_EQ(SoShapeHintsElement::getShapeType(state), SoShapeHintsElement::SOLID) << c.name;
+      EXPECT_EQ(SoDrawStyleElement::get(state), SoDrawStyleElement::POINTS) << c.name;
+      EXPECT_FLOAT_EQ(SoComplexityElement::get(state), 0.125f) << c.name;
+      const SbColor expected = c.hasLazy ? RED : SoLazyElement::getDefaultDiffuse();
+      EXPECT_EQ(SoLazyElement::getDiffuse(state, 0), expected) << c.name;
+    };
+    SoSeparator * root = scene({made<SoShapeHints>("shapeType SOLID"), made<SoDrawStyle>("style POINTS"),
+                                made<SoComplexity>("value 0.125"), made<SoMaterial>("diffuseColor 1 0 0"),
+                                probe(&check)});
+    std::unique_ptr<SoAction> action = c.make();
+    action->apply(root);
+    EXPECT_EQ(visits, 1) << c.name;
+    root->unref();
+  }
 }
 
 TEST(MaterialNodes, ValuesOutsideTheirRangeWarnOnce)
