@@ -348,4 +348,49 @@ TEST_F(GLState, BaseColorLightModelMakesTheBundleColourOnly)
   EXPECT_EQ(seen, (std::vector<bool>{true, false, false, true}));
 }
 
+// Fills the viewport with one quad in raw GL, matrices restored afterwards.
+void
+drawViewportQuad()
+{
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glBegin(GL_QUADS);
+  glVertex2f(-1, -1);
+  glVertex2f(1, -1);
+  glVertex2f(1, 1);
+  glVertex2f(-1, 1);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+}
+
+TEST_F(GLState, BundleColourWithAlphaBlendsIntoTheFramebuffer)
+{
+  std::function<void(SoAction *)> draw = [](SoAction * action) {
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SoLazyElement::enableBlending(action->getState(), GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SoMaterialBundle bundle(action);
+    bundle.sendFirst();
+    bundle.send(1, FALSE);
+    drawViewportQuad();
+  };
+  SoSeparator * root = scene({made<SoLightModel>("model BASE_COLOR"),
+                              made<SoMaterial>("diffuseColor [ 0 1 0, 0 0 1 ] transparency [ 0, 0.5 ]"),
+                              probe(&draw)});
+  render(root);
+  root->unref();
+  const GLTestPixel pixel = gl.pixel(8, 8);
+  // Half the blue material over the red background.
+  EXPECT_NEAR(pixel.r, 127, 2);
+  EXPECT_EQ(pixel.g, 0);
+  EXPECT_NEAR(pixel.b, 128, 2);
+}
+
 } // namespace
