@@ -1,10 +1,16 @@
 #include <Inventor/actions/SoCallbackAction.h>
 
 #include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoEnvironmentElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoLightAttenuationElement.h>
+#include <Inventor/elements/SoLightElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
@@ -49,6 +55,12 @@ SoCallbackAction::initClass()
   SO_ENABLE(SoCallbackAction, SoPickStyleElement);
   SO_ENABLE(SoCallbackAction, SoFocalDistanceElement);
   SO_ENABLE(SoCallbackAction, SoCacheElement);
+  SO_ENABLE(SoCallbackAction, SoClipPlaneElement);
+  SO_ENABLE(SoCallbackAction, SoLightElement);
+  SO_ENABLE(SoCallbackAction, SoEnvironmentElement);
+  SO_ENABLE(SoCallbackAction, SoLightAttenuationElement);
+  SO_ENABLE(SoCallbackAction, SoFontNameElement);
+  SO_ENABLE(SoCallbackAction, SoFontSizeElement);
 }
 
 SoCallbackAction::SoCallbackAction() : SoCallbackAction(SbViewportRegion()) {}

@@ -3,16 +3,26 @@
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
-#include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoGLClipPlaneElement.h>
+#include <Inventor/elements/SoGLEnvironmentElement.h>
+#include <Inventor/elements/SoGLLightIdElement.h>
+#include <Inventor/elements/SoGLModelMatrixElement.h>
+#include <Inventor/elements/SoGLProjectionMatrixElement.h>
+#include <Inventor/elements/SoGLViewingMatrixElement.h>
+#include <Inventor/elements/SoGLViewportRegionElement.h>
+#include <Inventor/elements/SoLightAttenuationElement.h>
+#include <Inventor/elements/SoLightElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
-#include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
-#include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/SoPath.h>
 #include <Inventor/nodes/SoNode.h>
 
 SO_ACTION_SOURCE(SoGLRenderAction)
@@ -24,17 +34,25 @@ SoGLRenderAction::initClass()
   SO_ACTION_ADD_METHOD(SoNode, SoNode::GLRenderS);
   SO_ENABLE(SoGLRenderAction, SoSwitchElement);
   SO_ENABLE(SoGLRenderAction, SoOverrideElement);
-  SO_ENABLE(SoGLRenderAction, SoModelMatrixElement);
-  SO_ENABLE(SoGLRenderAction, SoViewingMatrixElement);
-  SO_ENABLE(SoGLRenderAction, SoProjectionMatrixElement);
+  SO_ENABLE(SoGLRenderAction, SoGLModelMatrixElement);
+  SO_ENABLE(SoGLRenderAction, SoGLViewingMatrixElement);
+  SO_ENABLE(SoGLRenderAction, SoGLProjectionMatrixElement);
   SO_ENABLE(SoGLRenderAction, SoViewVolumeElement);
-  SO_ENABLE(SoGLRenderAction, SoViewportRegionElement);
+  SO_ENABLE(SoGLRenderAction, SoGLViewportRegionElement);
   SO_ENABLE(SoGLRenderAction, SoComplexityElement);
   SO_ENABLE(SoGLRenderAction, SoComplexityTypeElement);
   SO_ENABLE(SoGLRenderAction, SoDrawStyleElement);
   SO_ENABLE(SoGLRenderAction, SoPickStyleElement);
   SO_ENABLE(SoGLRenderAction, SoFocalDistanceElement);
   SO_ENABLE(SoGLRenderAction, SoCacheElement);
+  SO_ENABLE(SoGLRenderAction, SoCullElement);
+  SO_ENABLE(SoGLRenderAction, SoGLClipPlaneElement);
+  SO_ENABLE(SoGLRenderAction, SoGLLightIdElement);
+  SO_ENABLE(SoGLRenderAction, SoLightElement);
+  SO_ENABLE(SoGLRenderAction, SoGLEnvironmentElement);
+  SO_ENABLE(SoGLRenderAction, SoLightAttenuationElement);
+  SO_ENABLE(SoGLRenderAction, SoFontNameElement);
+  SO_ENABLE(SoGLRenderAction, SoFontSizeElement);
 }
 
 SoGLRenderAction::SoGLRenderAction(const SbViewportRegion & region) : viewportRegion(region)
@@ -49,4 +67,12 @@ SoGLRenderAction::beginTraversal(SoNode * node)
 {
   SoViewportRegionElement::set(getState(), viewportRegion);
   inherited::beginTraversal(node);
+}
+
+void
+SoGLRenderAction::addDelayedPath(SoPath * path)
+{
+  if (!path) return;
+  path->ref();
+  path->unref();
 }

@@ -4,6 +4,8 @@
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoDecimationPercentageElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
@@ -37,6 +39,8 @@ SoGetPrimitiveCountAction::initClass()
   SO_ENABLE(SoGetPrimitiveCountAction, SoDrawStyleElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationTypeElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationPercentageElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoFontNameElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoFontSizeElement);
 }
 
 SoGetPrimitiveCountAction::SoGetPrimitiveCountAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -1,8 +1,11 @@
 #include <Inventor/actions/SoPickAction.h>
 
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
@@ -31,6 +34,9 @@ SoPickAction::initClass()
   SO_ENABLE(SoPickAction, SoOverrideElement);
   SO_ENABLE(SoPickAction, SoDrawStyleElement);
   SO_ENABLE(SoPickAction, SoPickStyleElement);
+  SO_ENABLE(SoPickAction, SoFontNameElement);
+  SO_ENABLE(SoPickAction, SoFontSizeElement);
+  SO_ENABLE(SoPickAction, SoClipPlaneElement);
 }
 
 SoPickAction::SoPickAction(const SbViewportRegion & region) : viewportRegion(region)

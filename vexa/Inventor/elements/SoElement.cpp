@@ -2,12 +2,26 @@
 
 #include <Inventor/elements/SoAccumulatedElement.h>
 #include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoEnvironmentElement.h>
 #include <Inventor/elements/SoFloatElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoGLClipPlaneElement.h>
+#include <Inventor/elements/SoGLEnvironmentElement.h>
+#include <Inventor/elements/SoGLLightIdElement.h>
+#include <Inventor/elements/SoGLModelMatrixElement.h>
+#include <Inventor/elements/SoGLProjectionMatrixElement.h>
+#include <Inventor/elements/SoGLViewingMatrixElement.h>
+#include <Inventor/elements/SoGLViewportRegionElement.h>
 #include <Inventor/elements/SoInt32Element.h>
+#include <Inventor/elements/SoLightAttenuationElement.h>
+#include <Inventor/elements/SoLightElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
@@ -15,6 +29,7 @@
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoReplacedElement.h>
+#include <Inventor/elements/SoReplacedMatrixElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -59,6 +74,7 @@ SoElement::initElements()
   SoFloatElement::initClass();
   SoInt32Element::initClass();
   SoReplacedElement::initClass();
+  SoReplacedMatrixElement::initClass();
 
   SoCacheElement::initClass();
   SoComplexityElement::initClass();
@@ -75,6 +91,21 @@ SoElement::initElements()
   SoViewVolumeElement::initClass();
   SoViewingMatrixElement::initClass();
   SoViewportRegionElement::initClass();
+  SoClipPlaneElement::initClass();
+  SoCullElement::initClass();
+  SoEnvironmentElement::initClass();
+  SoFontNameElement::initClass();
+  SoFontSizeElement::initClass();
+  SoLightAttenuationElement::initClass();
+  SoLightElement::initClass();
+
+  SoGLClipPlaneElement::initClass();
+  SoGLEnvironmentElement::initClass();
+  SoGLLightIdElement::initClass();
+  SoGLModelMatrixElement::initClass();
+  SoGLProjectionMatrixElement::initClass();
+  SoGLViewingMatrixElement::initClass();
+  SoGLViewportRegionElement::initClass();
 }
 
 void
@@ -117,6 +148,14 @@ SoElement::push(SoState *)
 void
 SoElement::pop(SoState *, const SoElement *)
 {
+}
+
+SoElement *
+SoElement::getBottomOfStack()
+{
+  SoElement * bottom = this;
+  while (bottom->nextInStack) bottom = bottom->nextInStack;
+  return bottom;
 }
 
 SbBool

@@ -17,23 +17,35 @@
 #include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/misc/SoChildList.h>
+#include <Inventor/nodes/SoAnnotation.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCamera.h>
+#include <Inventor/nodes/SoClipPlane.h>
+#include <Inventor/nodes/SoDirectionalLight.h>
+#include <Inventor/nodes/SoEnvironment.h>
+#include <Inventor/nodes/SoFont.h>
+#include <Inventor/nodes/SoFontStyle.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
+#include <Inventor/nodes/SoLOD.h>
+#include <Inventor/nodes/SoLevelOfDetail.h>
+#include <Inventor/nodes/SoLight.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoMatrixTransform.h>
 #include <Inventor/nodes/SoNormalBinding.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoPickStyle.h>
+#include <Inventor/nodes/SoPointLight.h>
 #include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoRotationXYZ.h>
 #include <Inventor/nodes/SoScale.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoSpotLight.h>
 #include <Inventor/nodes/SoSwitch.h>
 #include <Inventor/nodes/SoTransform.h>
+#include <Inventor/nodes/SoTransformSeparator.h>
 #include <Inventor/nodes/SoTransformation.h>
 #include <Inventor/nodes/SoTranslation.h>
 #include <vx/atexit.h>
@@ -90,7 +102,11 @@ SoNode::initClasses()
   SoNode::initClass();
   SoGroup::initClass();
   SoSeparator::initClass();
+  SoAnnotation::initClass();
   SoSwitch::initClass();
+  SoTransformSeparator::initClass();
+  SoLOD::initClass();
+  SoLevelOfDetail::initClass();
   SoCallback::initClass();
   SoInfo::initClass();
   SoTransformation::initClass();
@@ -107,6 +123,14 @@ SoNode::initClasses()
   SoMaterialBinding::initClass();
   SoNormalBinding::initClass();
   SoPickStyle::initClass();
+  SoLight::initClass();
+  SoDirectionalLight::initClass();
+  SoPointLight::initClass();
+  SoSpotLight::initClass();
+  SoEnvironment::initClass();
+  SoClipPlane::initClass();
+  SoFont::initClass();
+  SoFontStyle::initClass();
 }
 
 void
