@@ -6,7 +6,7 @@
 #include <Inventor/nodes/SoTranslation.h>
 
 #include "support/DebugErrorCapture.h"
-#include "vexa/glstate/GLStateTestSupport.h"
+#include "support/GLSceneTest.h"
 
 #include <array>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <Inventor/nodes/SoTranslation.h>
 
 #include "vexa/elements/ElementTestSupport.h"
-#include "vexa/glstate/GLStateTestSupport.h"
+#include "support/GLSceneTest.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <Inventor/nodes/SoSeparator.h>
 
 #include "support/DebugErrorCapture.h"
-#include "vexa/glstate/GLStateTestSupport.h"
+#include "support/GLSceneTest.h"
 
 #include <string>
 #include <utility>

@@ -9,7 +9,7 @@
 #include <Inventor/nodes/SoTransformSeparator.h>
 #include <Inventor/nodes/SoTranslation.h>
 
-#include "vexa/glstate/GLStateTestSupport.h"
+#include "support/GLSceneTest.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoTranslation.h>
 
-#include "vexa/glstate/GLStateTestSupport.h"
+#include "support/GLSceneTest.h"
 
 #include <memory>
 #include <vector>

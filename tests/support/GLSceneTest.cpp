@@ -1,4 +1,4 @@
-#include "vexa/glstate/GLStateTestSupport.h"
+#include "support/GLSceneTest.h"
 
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 
