@@ -2,12 +2,18 @@
 
 #include <Inventor/SbColor.h>
 #include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoEnvironmentElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoLazyElement.h>
+#include <Inventor/elements/SoLightAttenuationElement.h>
+#include <Inventor/elements/SoLightElement.h>
 #include <Inventor/elements/SoLightModelElement.h>
 #include <Inventor/elements/SoLinePatternElement.h>
 #include <Inventor/elements/SoLineWidthElement.h>
@@ -70,6 +76,12 @@ SoCallbackAction::initClass()
   SO_ENABLE(SoCallbackAction, SoLineWidthElement);
   SO_ENABLE(SoCallbackAction, SoPointSizeElement);
   SO_ENABLE(SoCallbackAction, SoLinePatternElement);
+  SO_ENABLE(SoCallbackAction, SoClipPlaneElement);
+  SO_ENABLE(SoCallbackAction, SoLightElement);
+  SO_ENABLE(SoCallbackAction, SoEnvironmentElement);
+  SO_ENABLE(SoCallbackAction, SoLightAttenuationElement);
+  SO_ENABLE(SoCallbackAction, SoFontNameElement);
+  SO_ENABLE(SoCallbackAction, SoFontSizeElement);
 }
 
 SoCallbackAction::SoCallbackAction() : SoCallbackAction(SbViewportRegion()) {}

@@ -5,6 +5,8 @@
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/actions/SoSubAction.h>
 
+class SoPath;
+
 // Draws a scene graph through OpenGL in the viewport it is given.
 //
 // Still to come with GL rendering: the GL baseline set before the state is
@@ -22,6 +24,12 @@ public:
 
   void setViewportRegion(const SbViewportRegion & newRegion) { viewportRegion = newRegion; }
   const SbViewportRegion & getViewportRegion() const { return viewportRegion; }
+
+  // Paths to draw after the main pass, on top of it (annotations); the
+  // action takes the path over. Until the delayed pass exists the path is
+  // released at once and nothing is drawn for it.
+  void addDelayedPath(SoPath * path);
+  SbBool isRenderingDelayedPaths() const { return FALSE; }
 
 protected:
   // Sets the viewport element from the action's region, then traverses.

@@ -4,6 +4,8 @@
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
@@ -32,6 +34,8 @@ SoGetBoundingBoxAction::initClass()
   SO_ENABLE(SoGetBoundingBoxAction, SoOverrideElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoDrawStyleElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoShapeHintsElement);
+  SO_ENABLE(SoGetBoundingBoxAction, SoFontNameElement);
+  SO_ENABLE(SoGetBoundingBoxAction, SoFontSizeElement);
 }
 
 SoGetBoundingBoxAction::SoGetBoundingBoxAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -4,6 +4,8 @@
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoDecimationPercentageElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
@@ -41,6 +43,8 @@ SoGetPrimitiveCountAction::initClass()
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationPercentageElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoShapeHintsElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoLazyElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoFontNameElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoFontSizeElement);
 }
 
 SoGetPrimitiveCountAction::SoGetPrimitiveCountAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -1,9 +1,12 @@
 #include <Inventor/actions/SoPickAction.h>
 
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
@@ -37,6 +40,9 @@ SoPickAction::initClass()
   SO_ENABLE(SoPickAction, SoShapeHintsElement);
   SO_ENABLE(SoPickAction, SoLazyElement);
   SO_ENABLE(SoPickAction, SoCreaseAngleElement);
+  SO_ENABLE(SoPickAction, SoFontNameElement);
+  SO_ENABLE(SoPickAction, SoFontSizeElement);
+  SO_ENABLE(SoPickAction, SoClipPlaneElement);
 }
 
 SoPickAction::SoPickAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -2,20 +2,34 @@
 
 #include <Inventor/elements/SoAccumulatedElement.h>
 #include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
+#include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoEnvironmentElement.h>
 #include <Inventor/elements/SoFloatElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoGLClipPlaneElement.h>
 #include <Inventor/elements/SoGLDrawStyleElement.h>
+#include <Inventor/elements/SoGLEnvironmentElement.h>
 #include <Inventor/elements/SoGLLazyElement.h>
+#include <Inventor/elements/SoGLLightIdElement.h>
 #include <Inventor/elements/SoGLLinePatternElement.h>
 #include <Inventor/elements/SoGLLineWidthElement.h>
+#include <Inventor/elements/SoGLModelMatrixElement.h>
 #include <Inventor/elements/SoGLPointSizeElement.h>
 #include <Inventor/elements/SoGLPolygonOffsetElement.h>
+#include <Inventor/elements/SoGLProjectionMatrixElement.h>
+#include <Inventor/elements/SoGLViewingMatrixElement.h>
+#include <Inventor/elements/SoGLViewportRegionElement.h>
 #include <Inventor/elements/SoInt32Element.h>
 #include <Inventor/elements/SoLazyElement.h>
+#include <Inventor/elements/SoLightAttenuationElement.h>
+#include <Inventor/elements/SoLightElement.h>
 #include <Inventor/elements/SoLightModelElement.h>
 #include <Inventor/elements/SoLinePatternElement.h>
 #include <Inventor/elements/SoLineWidthElement.h>
@@ -28,6 +42,7 @@
 #include <Inventor/elements/SoPolygonOffsetElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoReplacedElement.h>
+#include <Inventor/elements/SoReplacedMatrixElement.h>
 #include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
@@ -75,6 +90,7 @@ SoElement::initElements()
   SoFloatElement::initClass();
   SoInt32Element::initClass();
   SoReplacedElement::initClass();
+  SoReplacedMatrixElement::initClass();
 
   SoCacheElement::initClass();
   SoComplexityElement::initClass();
@@ -102,6 +118,13 @@ SoElement::initElements()
   SoShapeHintsElement::initClass();
   SoShapeStyleElement::initClass();
   SoTransparencyTypeElement::initClass();
+  SoClipPlaneElement::initClass();
+  SoCullElement::initClass();
+  SoEnvironmentElement::initClass();
+  SoFontNameElement::initClass();
+  SoFontSizeElement::initClass();
+  SoLightAttenuationElement::initClass();
+  SoLightElement::initClass();
 
   // GL variants after the classes they derive from.
   SoGLDrawStyleElement::initClass();
@@ -110,6 +133,13 @@ SoElement::initElements()
   SoGLLineWidthElement::initClass();
   SoGLPointSizeElement::initClass();
   SoGLPolygonOffsetElement::initClass();
+  SoGLClipPlaneElement::initClass();
+  SoGLEnvironmentElement::initClass();
+  SoGLLightIdElement::initClass();
+  SoGLModelMatrixElement::initClass();
+  SoGLProjectionMatrixElement::initClass();
+  SoGLViewingMatrixElement::initClass();
+  SoGLViewportRegionElement::initClass();
 }
 
 void
@@ -152,6 +182,14 @@ SoElement::push(SoState *)
 void
 SoElement::pop(SoState *, const SoElement *)
 {
+}
+
+SoElement *
+SoElement::getBottomOfStack()
+{
+  SoElement * bottom = this;
+  while (bottom->nextInStack) bottom = bottom->nextInStack;
+  return bottom;
 }
 
 SbBool

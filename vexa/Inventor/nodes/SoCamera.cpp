@@ -10,6 +10,7 @@
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/actions/SoPickAction.h>
+#include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
@@ -237,6 +238,7 @@ SoCamera::doAction(SoAction * action)
   SoViewingMatrixElement::set(state, this, model.inverse().multRight(affine));
   SoProjectionMatrixElement::set(state, this, projection);
   SoFocalDistanceElement::set(state, this, focalDistance.getValue());
+  SoCullElement::setViewVolume(state, volume);
 }
 
 void

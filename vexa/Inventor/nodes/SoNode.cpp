@@ -17,13 +17,22 @@
 #include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/misc/SoChildList.h>
+#include <Inventor/nodes/SoAnnotation.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCamera.h>
+#include <Inventor/nodes/SoClipPlane.h>
 #include <Inventor/nodes/SoComplexity.h>
+#include <Inventor/nodes/SoDirectionalLight.h>
 #include <Inventor/nodes/SoDrawStyle.h>
+#include <Inventor/nodes/SoEnvironment.h>
+#include <Inventor/nodes/SoFont.h>
+#include <Inventor/nodes/SoFontStyle.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
+#include <Inventor/nodes/SoLOD.h>
+#include <Inventor/nodes/SoLevelOfDetail.h>
+#include <Inventor/nodes/SoLight.h>
 #include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
@@ -33,6 +42,7 @@
 #include <Inventor/nodes/SoPackedColor.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoPickStyle.h>
+#include <Inventor/nodes/SoPointLight.h>
 #include <Inventor/nodes/SoPolygonOffset.h>
 #include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
@@ -40,8 +50,10 @@
 #include <Inventor/nodes/SoScale.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/nodes/SoSpotLight.h>
 #include <Inventor/nodes/SoSwitch.h>
 #include <Inventor/nodes/SoTransform.h>
+#include <Inventor/nodes/SoTransformSeparator.h>
 #include <Inventor/nodes/SoTransformation.h>
 #include <Inventor/nodes/SoTranslation.h>
 #include <Inventor/nodes/SoTransparencyType.h>
@@ -99,7 +111,11 @@ SoNode::initClasses()
   SoNode::initClass();
   SoGroup::initClass();
   SoSeparator::initClass();
+  SoAnnotation::initClass();
   SoSwitch::initClass();
+  SoTransformSeparator::initClass();
+  SoLOD::initClass();
+  SoLevelOfDetail::initClass();
   SoCallback::initClass();
   SoInfo::initClass();
   SoTransformation::initClass();
@@ -125,6 +141,14 @@ SoNode::initClasses()
   SoComplexity::initClass();
   SoTransparencyType::initClass();
   SoPolygonOffset::initClass();
+  SoLight::initClass();
+  SoDirectionalLight::initClass();
+  SoPointLight::initClass();
+  SoSpotLight::initClass();
+  SoEnvironment::initClass();
+  SoClipPlane::initClass();
+  SoFont::initClass();
+  SoFontStyle::initClass();
 }
 
 void
