@@ -3,13 +3,21 @@
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoMultiTextureEnabledElement.h>
+#include <Inventor/elements/SoMultiTextureImageElement.h>
+#include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTextureMatrixElement.h>
+#include <Inventor/elements/SoTextureOverrideElement.h>
+#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
@@ -49,6 +57,14 @@ SoCallbackAction::initClass()
   SO_ENABLE(SoCallbackAction, SoPickStyleElement);
   SO_ENABLE(SoCallbackAction, SoFocalDistanceElement);
   SO_ENABLE(SoCallbackAction, SoCacheElement);
+  SO_ENABLE(SoCallbackAction, SoCoordinateElement);
+  SO_ENABLE(SoCallbackAction, SoNormalElement);
+  SO_ENABLE(SoCallbackAction, SoMultiTextureCoordinateElement);
+  SO_ENABLE(SoCallbackAction, SoMultiTextureEnabledElement);
+  SO_ENABLE(SoCallbackAction, SoMultiTextureImageElement);
+  SO_ENABLE(SoCallbackAction, SoTextureMatrixElement);
+  SO_ENABLE(SoCallbackAction, SoTextureOverrideElement);
+  SO_ENABLE(SoCallbackAction, SoTextureQualityElement);
 }
 
 SoCallbackAction::SoCallbackAction() : SoCallbackAction(SbViewportRegion()) {}
@@ -211,6 +227,12 @@ const SbMatrix &
 SoCallbackAction::getProjectionMatrix() const
 {
   return SoProjectionMatrixElement::get(getState());
+}
+
+const SbMatrix &
+SoCallbackAction::getTextureMatrix() const
+{
+  return SoTextureMatrixElement::get(getState());
 }
 
 const SbViewVolume &

@@ -3,13 +3,22 @@
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoGLCacheContextElement.h>
+#include <Inventor/elements/SoGLMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoGLMultiTextureEnabledElement.h>
+#include <Inventor/elements/SoGLMultiTextureImageElement.h>
+#include <Inventor/elements/SoGLTextureMatrixElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTextureOverrideElement.h>
+#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
@@ -35,6 +44,15 @@ SoGLRenderAction::initClass()
   SO_ENABLE(SoGLRenderAction, SoPickStyleElement);
   SO_ENABLE(SoGLRenderAction, SoFocalDistanceElement);
   SO_ENABLE(SoGLRenderAction, SoCacheElement);
+  SO_ENABLE(SoGLRenderAction, SoCoordinateElement);
+  SO_ENABLE(SoGLRenderAction, SoNormalElement);
+  SO_ENABLE(SoGLRenderAction, SoGLMultiTextureCoordinateElement);
+  SO_ENABLE(SoGLRenderAction, SoGLMultiTextureEnabledElement);
+  SO_ENABLE(SoGLRenderAction, SoGLMultiTextureImageElement);
+  SO_ENABLE(SoGLRenderAction, SoGLTextureMatrixElement);
+  SO_ENABLE(SoGLRenderAction, SoTextureOverrideElement);
+  SO_ENABLE(SoGLRenderAction, SoTextureQualityElement);
+  SO_ENABLE(SoGLRenderAction, SoGLCacheContextElement);
 }
 
 SoGLRenderAction::SoGLRenderAction(const SbViewportRegion & region) : viewportRegion(region)
@@ -48,5 +66,7 @@ void
 SoGLRenderAction::beginTraversal(SoNode * node)
 {
   SoViewportRegionElement::set(getState(), viewportRegion);
+  SoGLCacheContextElement::set(getState(), cacheContext, FALSE, FALSE);
+  SoGLCacheContextElement::runScheduled(cacheContext);
   inherited::beginTraversal(node);
 }

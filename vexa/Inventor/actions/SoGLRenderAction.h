@@ -21,13 +21,19 @@ public:
 
   void setViewportRegion(const SbViewportRegion & newRegion) { viewportRegion = newRegion; }
   const SbViewportRegion & getViewportRegion() const { return viewportRegion; }
+  // The cache context of the GL context the action draws into (0 until set).
+  void setCacheContext(uint32_t context) { cacheContext = context; }
+  uint32_t getCacheContext() const { return cacheContext; }
 
 protected:
-  // Sets the viewport element from the action's region, then traverses.
+  // Sets the viewport and cache-context elements, runs the GL deletions
+  // scheduled for the cache context (SoGLCacheContextElement::runScheduled),
+  // then traverses.
   void beginTraversal(SoNode * node) override;
 
 private:
   SbViewportRegion viewportRegion;
+  uint32_t cacheContext = 0;
 };
 
 #endif

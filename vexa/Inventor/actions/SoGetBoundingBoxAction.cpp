@@ -3,6 +3,7 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
@@ -30,6 +31,7 @@ SoGetBoundingBoxAction::initClass()
   SO_ENABLE(SoGetBoundingBoxAction, SoSwitchElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoOverrideElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoDrawStyleElement);
+  SO_ENABLE(SoGetBoundingBoxAction, SoCoordinateElement);
 }
 
 SoGetBoundingBoxAction::SoGetBoundingBoxAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -2,6 +2,7 @@
 
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDecimationPercentageElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
@@ -37,6 +38,7 @@ SoGetPrimitiveCountAction::initClass()
   SO_ENABLE(SoGetPrimitiveCountAction, SoDrawStyleElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationTypeElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationPercentageElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoCoordinateElement);
 }
 
 SoGetPrimitiveCountAction::SoGetPrimitiveCountAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -2,8 +2,12 @@
 
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoMultiTextureImageElement.h>
+#include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
@@ -31,6 +35,10 @@ SoPickAction::initClass()
   SO_ENABLE(SoPickAction, SoOverrideElement);
   SO_ENABLE(SoPickAction, SoDrawStyleElement);
   SO_ENABLE(SoPickAction, SoPickStyleElement);
+  SO_ENABLE(SoPickAction, SoCoordinateElement);
+  SO_ENABLE(SoPickAction, SoNormalElement);
+  SO_ENABLE(SoPickAction, SoMultiTextureCoordinateElement);
+  SO_ENABLE(SoPickAction, SoMultiTextureImageElement);
 }
 
 SoPickAction::SoPickAction(const SbViewportRegion & region) : viewportRegion(region)

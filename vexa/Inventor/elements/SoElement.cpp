@@ -4,18 +4,32 @@
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoFloatElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoGLCacheContextElement.h>
+#include <Inventor/elements/SoGLMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoGLMultiTextureEnabledElement.h>
+#include <Inventor/elements/SoGLMultiTextureImageElement.h>
+#include <Inventor/elements/SoGLTextureMatrixElement.h>
 #include <Inventor/elements/SoInt32Element.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoMultiTextureEnabledElement.h>
+#include <Inventor/elements/SoMultiTextureImageElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
+#include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoReplacedElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTextureCoordinateElement.h>
+#include <Inventor/elements/SoTextureMatrixElement.h>
+#include <Inventor/elements/SoTextureOverrideElement.h>
+#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
@@ -75,6 +89,21 @@ SoElement::initElements()
   SoViewVolumeElement::initClass();
   SoViewingMatrixElement::initClass();
   SoViewportRegionElement::initClass();
+
+  SoCoordinateElement::initClass();
+  SoNormalElement::initClass();
+  SoMultiTextureCoordinateElement::initClass();
+  SoTextureCoordinateElement::initClass();
+  SoGLMultiTextureCoordinateElement::initClass();
+  SoMultiTextureEnabledElement::initClass();
+  SoGLMultiTextureEnabledElement::initClass();
+  SoMultiTextureImageElement::initClass();
+  SoGLMultiTextureImageElement::initClass();
+  SoTextureMatrixElement::initClass();
+  SoGLTextureMatrixElement::initClass();
+  SoTextureOverrideElement::initClass();
+  SoTextureQualityElement::initClass();
+  SoGLCacheContextElement::initClass();
 }
 
 void
