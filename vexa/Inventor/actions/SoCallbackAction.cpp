@@ -5,6 +5,7 @@
 #include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoEnvironmentElement.h>
@@ -18,6 +19,10 @@
 #include <Inventor/elements/SoLinePatternElement.h>
 #include <Inventor/elements/SoLineWidthElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoMultiTextureEnabledElement.h>
+#include <Inventor/elements/SoMultiTextureImageElement.h>
+#include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoPointSizeElement.h>
@@ -26,6 +31,9 @@
 #include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTextureMatrixElement.h>
+#include <Inventor/elements/SoTextureOverrideElement.h>
+#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -82,6 +90,14 @@ SoCallbackAction::initClass()
   SO_ENABLE(SoCallbackAction, SoLightAttenuationElement);
   SO_ENABLE(SoCallbackAction, SoFontNameElement);
   SO_ENABLE(SoCallbackAction, SoFontSizeElement);
+  SO_ENABLE(SoCallbackAction, SoCoordinateElement);
+  SO_ENABLE(SoCallbackAction, SoNormalElement);
+  SO_ENABLE(SoCallbackAction, SoMultiTextureCoordinateElement);
+  SO_ENABLE(SoCallbackAction, SoMultiTextureEnabledElement);
+  SO_ENABLE(SoCallbackAction, SoMultiTextureImageElement);
+  SO_ENABLE(SoCallbackAction, SoTextureMatrixElement);
+  SO_ENABLE(SoCallbackAction, SoTextureOverrideElement);
+  SO_ENABLE(SoCallbackAction, SoTextureQualityElement);
 }
 
 SoCallbackAction::SoCallbackAction() : SoCallbackAction(SbViewportRegion()) {}
@@ -244,6 +260,12 @@ const SbMatrix &
 SoCallbackAction::getProjectionMatrix() const
 {
   return SoProjectionMatrixElement::get(getState());
+}
+
+const SbMatrix &
+SoCallbackAction::getTextureMatrix() const
+{
+  return SoTextureMatrixElement::get(getState());
 }
 
 const SbViewVolume &

@@ -62,6 +62,7 @@ public:
   const SbMatrix & getModelMatrix() const;
   const SbMatrix & getViewingMatrix() const;
   const SbMatrix & getProjectionMatrix() const;
+  const SbMatrix & getTextureMatrix() const;
   const SbViewVolume & getViewVolume() const;
   const SbViewportRegion & getViewportRegion() const;
   float getFocalDistance() const;

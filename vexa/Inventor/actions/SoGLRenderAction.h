@@ -24,6 +24,9 @@ public:
 
   void setViewportRegion(const SbViewportRegion & newRegion) { viewportRegion = newRegion; }
   const SbViewportRegion & getViewportRegion() const { return viewportRegion; }
+  // The cache context of the GL context the action draws into (0 until set).
+  void setCacheContext(uint32_t context) { cacheContext = context; }
+  uint32_t getCacheContext() const { return cacheContext; }
 
   // Paths to draw after the main pass, on top of it (annotations); the
   // action takes the path over. Until the delayed pass exists the path is
@@ -32,11 +35,14 @@ public:
   SbBool isRenderingDelayedPaths() const { return FALSE; }
 
 protected:
-  // Sets the viewport element from the action's region, then traverses.
+  // Sets the viewport and cache-context elements, runs the GL deletions
+  // scheduled for the cache context (SoGLCacheContextElement::runScheduled),
+  // then traverses.
   void beginTraversal(SoNode * node) override;
 
 private:
   SbViewportRegion viewportRegion;
+  uint32_t cacheContext = 0;
 };
 
 #endif

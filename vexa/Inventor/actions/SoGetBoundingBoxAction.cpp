@@ -3,6 +3,7 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoFontNameElement.h>
 #include <Inventor/elements/SoFontSizeElement.h>
@@ -36,6 +37,7 @@ SoGetBoundingBoxAction::initClass()
   SO_ENABLE(SoGetBoundingBoxAction, SoShapeHintsElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoFontNameElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoFontSizeElement);
+  SO_ENABLE(SoGetBoundingBoxAction, SoCoordinateElement);
 }
 
 SoGetBoundingBoxAction::SoGetBoundingBoxAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -2,6 +2,7 @@
 
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDecimationPercentageElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoFontNameElement.h>
@@ -45,6 +46,7 @@ SoGetPrimitiveCountAction::initClass()
   SO_ENABLE(SoGetPrimitiveCountAction, SoLazyElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoFontNameElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoFontSizeElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoCoordinateElement);
 }
 
 SoGetPrimitiveCountAction::SoGetPrimitiveCountAction(const SbViewportRegion & region) : viewportRegion(region)

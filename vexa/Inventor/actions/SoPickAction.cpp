@@ -3,12 +3,16 @@
 #include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoFontNameElement.h>
 #include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoMultiTextureImageElement.h>
+#include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
@@ -43,6 +47,10 @@ SoPickAction::initClass()
   SO_ENABLE(SoPickAction, SoFontNameElement);
   SO_ENABLE(SoPickAction, SoFontSizeElement);
   SO_ENABLE(SoPickAction, SoClipPlaneElement);
+  SO_ENABLE(SoPickAction, SoCoordinateElement);
+  SO_ENABLE(SoPickAction, SoNormalElement);
+  SO_ENABLE(SoPickAction, SoMultiTextureCoordinateElement);
+  SO_ENABLE(SoPickAction, SoMultiTextureImageElement);
 }
 
 SoPickAction::SoPickAction(const SbViewportRegion & region) : viewportRegion(region)

@@ -5,6 +5,7 @@
 #include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
@@ -13,6 +14,7 @@
 #include <Inventor/elements/SoFocalDistanceElement.h>
 #include <Inventor/elements/SoFontNameElement.h>
 #include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoGLCacheContextElement.h>
 #include <Inventor/elements/SoGLClipPlaneElement.h>
 #include <Inventor/elements/SoGLDrawStyleElement.h>
 #include <Inventor/elements/SoGLEnvironmentElement.h>
@@ -21,9 +23,13 @@
 #include <Inventor/elements/SoGLLinePatternElement.h>
 #include <Inventor/elements/SoGLLineWidthElement.h>
 #include <Inventor/elements/SoGLModelMatrixElement.h>
+#include <Inventor/elements/SoGLMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoGLMultiTextureEnabledElement.h>
+#include <Inventor/elements/SoGLMultiTextureImageElement.h>
 #include <Inventor/elements/SoGLPointSizeElement.h>
 #include <Inventor/elements/SoGLPolygonOffsetElement.h>
 #include <Inventor/elements/SoGLProjectionMatrixElement.h>
+#include <Inventor/elements/SoGLTextureMatrixElement.h>
 #include <Inventor/elements/SoGLViewingMatrixElement.h>
 #include <Inventor/elements/SoGLViewportRegionElement.h>
 #include <Inventor/elements/SoInt32Element.h>
@@ -35,7 +41,11 @@
 #include <Inventor/elements/SoLineWidthElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoMultiTextureCoordinateElement.h>
+#include <Inventor/elements/SoMultiTextureEnabledElement.h>
+#include <Inventor/elements/SoMultiTextureImageElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
+#include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoPointSizeElement.h>
@@ -46,6 +56,10 @@
 #include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTextureCoordinateElement.h>
+#include <Inventor/elements/SoTextureMatrixElement.h>
+#include <Inventor/elements/SoTextureOverrideElement.h>
+#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -140,6 +154,20 @@ SoElement::initElements()
   SoGLProjectionMatrixElement::initClass();
   SoGLViewingMatrixElement::initClass();
   SoGLViewportRegionElement::initClass();
+  SoCoordinateElement::initClass();
+  SoNormalElement::initClass();
+  SoMultiTextureCoordinateElement::initClass();
+  SoTextureCoordinateElement::initClass();
+  SoGLMultiTextureCoordinateElement::initClass();
+  SoMultiTextureEnabledElement::initClass();
+  SoGLMultiTextureEnabledElement::initClass();
+  SoMultiTextureImageElement::initClass();
+  SoGLMultiTextureImageElement::initClass();
+  SoTextureMatrixElement::initClass();
+  SoGLTextureMatrixElement::initClass();
+  SoTextureOverrideElement::initClass();
+  SoTextureQualityElement::initClass();
+  SoGLCacheContextElement::initClass();
 }
 
 void

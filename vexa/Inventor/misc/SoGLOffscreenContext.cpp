@@ -1,6 +1,7 @@
 #include <Inventor/misc/SoGLOffscreenContext.h>
 
 #include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoContextHandler.h>
 #include <vx/glglue.h>
 
 #include <EGL/egl.h>
@@ -453,7 +454,12 @@ SoGLOffscreenContextP::~SoGLOffscreenContextP()
 {
   if (context != EGL_NO_CONTEXT) {
     const EglBinding restoreTo = isCurrent() ? previous : currentBinding();
-    if (eglMakeCurrent(display, surface, surface, context) == EGL_TRUE) deleteFramebuffer();
+    if (eglMakeCurrent(display, surface, surface, context) == EGL_TRUE) {
+      // Whoever keeps GL objects in this context deletes them now, while
+      // it is still current.
+      SoContextHandler::destructingContext(cacheContextId);
+      deleteFramebuffer();
+    }
     restoreBinding(restoreTo, display);
     eglDestroyContext(display, context);
   }

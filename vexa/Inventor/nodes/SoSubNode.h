@@ -144,6 +144,15 @@ public:                                                                         
     this->_field_.setDefault(TRUE);                                                                \
   } while (0)
 
+// A multiple-value field whose default holds no values.
+#define SO_NODE_ADD_EMPTY_MFIELD(_field_)                                                          \
+  do {                                                                                             \
+    this->fieldData->addField(this, SO__QUOTE(_field_), &this->_field_);                           \
+    this->_field_.setNum(0);                                                                       \
+    this->_field_.setContainer(this);                                                              \
+    this->_field_.setDefault(TRUE);                                                                \
+  } while (0)
+
 #define SO_NODE_DEFINE_ENUM_VALUE(_enumname_, _enumval_)                                           \
   this->fieldData->addEnumValue(SO__QUOTE(_enumname_), SO__QUOTE(_enumval_), _enumval_)
 
