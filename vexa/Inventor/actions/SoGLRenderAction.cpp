@@ -50,3 +50,9 @@ SoGLRenderAction::beginTraversal(SoNode * node)
   SoViewportRegionElement::set(getState(), viewportRegion);
   inherited::beginTraversal(node);
 }
+
+SbBool
+SoGLRenderAction::handleTransparency(SbBool)
+{
+  return FALSE;
+}

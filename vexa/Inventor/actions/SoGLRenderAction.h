@@ -22,6 +22,10 @@ public:
   void setViewportRegion(const SbViewportRegion & newRegion) { viewportRegion = newRegion; }
   const SbViewportRegion & getViewportRegion() const { return viewportRegion; }
 
+  // Asked by shapes before they draw: TRUE means the shape must not draw
+  // now. Until transparency types exist every shape draws at once.
+  SbBool handleTransparency(SbBool isTransparent = FALSE);
+
 protected:
   // Sets the viewport element from the action's region, then traverses.
   void beginTraversal(SoNode * node) override;
