@@ -118,3 +118,9 @@ SoGLRenderAction::addDelayedPath(SoPath * path)
   path->ref();
   path->unref();
 }
+
+SbBool
+SoGLRenderAction::handleTransparency(SbBool)
+{
+  return FALSE;
+}

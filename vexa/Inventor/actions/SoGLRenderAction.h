@@ -34,6 +34,10 @@ public:
   void addDelayedPath(SoPath * path);
   SbBool isRenderingDelayedPaths() const { return FALSE; }
 
+  // Asked by shapes before they draw: TRUE means the shape must not draw
+  // now. Until transparency types exist every shape draws at once.
+  SbBool handleTransparency(SbBool isTransparent = FALSE);
+
 protected:
   // Sets the viewport and cache-context elements, runs the GL deletions
   // scheduled for the cache context (SoGLCacheContextElement::runScheduled),

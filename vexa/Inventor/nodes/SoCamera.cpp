@@ -10,6 +10,7 @@
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/actions/SoPickAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
@@ -269,6 +270,13 @@ void
 SoCamera::pick(SoPickAction * action)
 {
   doAction(action);
+}
+
+void
+SoCamera::rayPick(SoRayPickAction * action)
+{
+  doAction(action);
+  action->computeWorldSpaceRay();
 }
 
 void

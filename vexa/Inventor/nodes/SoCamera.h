@@ -79,6 +79,8 @@ public:
   void getBoundingBox(SoGetBoundingBoxAction * action) override;
   void handleEvent(SoHandleEventAction * action) override;
   void pick(SoPickAction * action) override;
+  // Sets the view volume, then has the action aim its ray through it.
+  void rayPick(SoRayPickAction * action) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
   void audioRender(SoAudioRenderAction * action) override;
 
