@@ -60,6 +60,7 @@
 #include <Inventor/nodes/SoSphere.h>
 #include <Inventor/nodes/SoSpotLight.h>
 #include <Inventor/nodes/SoSwitch.h>
+#include <Inventor/nodes/SoText2.h>
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinate2.h>
 #include <Inventor/nodes/SoTextureCoordinate3.h>
@@ -171,6 +172,7 @@ SoNode::initClasses()
   SoSphere::initClass();
   SoCylinder::initClass();
   SoCone::initClass();
+  SoText2::initClass();
 }
 
 void
