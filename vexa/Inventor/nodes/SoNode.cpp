@@ -18,6 +18,7 @@
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/nodes/SoAnnotation.h>
+#include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCamera.h>
@@ -61,6 +62,7 @@
 #include <Inventor/nodes/SoSpotLight.h>
 #include <Inventor/nodes/SoSwitch.h>
 #include <Inventor/nodes/SoText2.h>
+#include <Inventor/nodes/SoText3.h>
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinate2.h>
 #include <Inventor/nodes/SoTextureCoordinate3.h>
@@ -173,6 +175,8 @@ SoNode::initClasses()
   SoCylinder::initClass();
   SoCone::initClass();
   SoText2::initClass();
+  SoText3::initClass();
+  SoAsciiText::initClass();
 }
 
 void
