@@ -35,6 +35,7 @@
 #include <Inventor/nodes/SoFont.h>
 #include <Inventor/nodes/SoFontStyle.h>
 #include <Inventor/nodes/SoGroup.h>
+#include <Inventor/nodes/SoImage.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoLOD.h>
 #include <Inventor/nodes/SoLevelOfDetail.h>
@@ -177,6 +178,7 @@ SoNode::initClasses()
   SoText2::initClass();
   SoText3::initClass();
   SoAsciiText::initClass();
+  SoImage::initClass();
 }
 
 void
