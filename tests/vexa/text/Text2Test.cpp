@@ -6,6 +6,7 @@
 #include <Inventor/details/SoTextDetail.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoFont.h>
+#include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoScale.h>
 #include <Inventor/nodes/SoText2.h>
 #include <Inventor/nodes/SoTranslation.h>
@@ -201,6 +202,29 @@ TEST_F(Text2, PickFindsTheStringAndCharacterUnderThePoint)
   miss.setPoint(SbVec2s(ORIGIN_X - 10, ORIGIN_Y + 3));
   miss.apply(root);
   EXPECT_EQ(miss.getPickedPoint(), nullptr);
+  root->unref();
+}
+
+
+TEST_F(Text2, BoundingBoxUnderAPerspectiveCameraLiesAtTheOriginsDepth)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  SoPerspectiveCamera * camera = new SoPerspectiveCamera;
+  camera->position.setValue(0.0f, 0.0f, 5.0f);
+  root->addChild(camera);
+  root->addChild(font(SIZE));
+  root->addChild(text2("Hog"));
+  SoGetBoundingBoxAction action(viewport());
+  action.apply(root);
+  const SbBox3f box = action.getBoundingBox();
+  // At distance 5 the view is 2 * 5 * tan(pi / 8) units high.
+  const float unitsPerPixel = 2.0f * 5.0f * std::tan(static_cast<float>(M_PI) / 8.0f) / HEIGHT;
+  ASSERT_FALSE(box.isEmpty());
+  EXPECT_NEAR(box.getMin()[0], 0.0f, 1e-4f);
+  EXPECT_NEAR(box.getMax()[0], bitmapWidth("Hog", SIZE) * unitsPerPixel, 1e-3f);
+  EXPECT_NEAR(box.getMin()[2], 0.0f, 1e-4f);
+  EXPECT_NEAR(box.getMax()[2], 0.0f, 1e-4f);
   root->unref();
 }
 
