@@ -69,19 +69,28 @@ TEST_F(Image, PixelsLandAroundTheOriginAsTheAlignmentsSay)
   }
 }
 
-TEST_F(Image, WidthAndHeightZoomThePicture)
+TEST_F(Image, WidthAndHeightAboveZeroZoomThePicture)
 {
-  SoImage * image = picture();
-  image->width = 8;
-  image->height = 6;
-  SoSeparator * root = scene({image});
-  const Ink ink = render(root);
-  EXPECT_EQ(ink.count, 48);
-  EXPECT_EQ(ink.maxX - ink.minX + 1, 8);
-  EXPECT_EQ(ink.maxY - ink.minY + 1, 6);
-  EXPECT_EQ(gl.pixel(ORIGIN_X + 5, ORIGIN_Y + 2), RED);
-  EXPECT_EQ(gl.pixel(ORIGIN_X + 6, ORIGIN_Y + 5), BLUE);
-  root->unref();
+  struct Case {
+    int width, height;
+    int shownWidth, shownHeight;
+  };
+  const Case cases[] = {{8, 6, 8, 6}, {-5, 0, 4, 2}, {8, -1, 8, 2}};
+  for (const Case & c : cases) {
+    SoImage * image = picture();
+    image->width = c.width;
+    image->height = c.height;
+    SoSeparator * root = scene({image});
+    const Ink ink = render(root);
+    EXPECT_EQ(ink.count, c.shownWidth * c.shownHeight) << c.width << " x " << c.height;
+    EXPECT_EQ(ink.maxX - ink.minX + 1, c.shownWidth);
+    EXPECT_EQ(ink.maxY - ink.minY + 1, c.shownHeight);
+    // The last column is blue, the upper half green.
+    EXPECT_EQ(gl.pixel(ORIGIN_X + c.shownWidth - 1, ORIGIN_Y + c.shownHeight - 1), BLUE);
+    EXPECT_EQ(gl.pixel(ORIGIN_X, ORIGIN_Y + c.shownHeight - 1), GREEN);
+    EXPECT_EQ(gl.pixel(ORIGIN_X, ORIGIN_Y), RED);
+    root->unref();
+  }
 }
 
 TEST_F(Image, AlphaBlendsOverWhatIsBehind)

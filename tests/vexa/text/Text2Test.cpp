@@ -11,6 +11,7 @@
 #include <Inventor/nodes/SoText2.h>
 #include <Inventor/nodes/SoTranslation.h>
 
+#include "support/DebugErrorCapture.h"
 #include "TextTestSupport.h"
 
 #include <cmath>
@@ -127,6 +128,40 @@ TEST_F(Text2, AnUnknownFontFallsBackAndStillDraws)
   ASSERT_FALSE(ink.empty());
   EXPECT_NEAR(ink.minX, ORIGIN_X + bitmapInk("Hog", SIZE).getMin()[0], 1.0);
   root->unref();
+}
+
+TEST_F(Text2, ValuesOutOfRangeDrawAsTheDefaults)
+{
+  SoText2 * plain = text2("Hog");
+  plain->string.set1Value(1, "Hog");
+  SoSeparator * reference = scene({font(12.0f), plain});
+  const Ink expected = render(reference);
+  reference->unref();
+
+  struct Case {
+    const char * what;
+    int justification;
+    float spacing;
+    int warnings;
+  };
+  const Case cases[] = {
+      {"justification without a name", 7, 1.0f, 0},
+      {"NaN spacing", SoText2::LEFT, std::nanf(""), 1},
+      {"infinite spacing", SoText2::LEFT, HUGE_VALF, 1},
+  };
+  for (const Case & c : cases) {
+    SoText2 * text = text2("Hog", c.justification);
+    text->string.set1Value(1, "Hog");
+    text->spacing = c.spacing;
+    SoSeparator * root = scene({font(12.0f), text});
+    DebugErrorCapture errors;
+    const Ink ink = render(root);
+    EXPECT_EQ(errors.count(), c.warnings) << c.what << "\n" << errors.describe();
+    EXPECT_EQ(ink.minX, expected.minX) << c.what;
+    EXPECT_EQ(ink.minY, expected.minY) << c.what;
+    EXPECT_EQ(ink.count, expected.count) << c.what;
+    root->unref();
+  }
 }
 
 TEST_F(Text2, BoundingBoxIsTheScreenRectangleWhateverTheScale)

@@ -8,12 +8,14 @@
 #include <Inventor/details/SoTextDetail.h>
 #include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoFont.h>
+#include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoText3.h>
 
 #include "TextTestSupport.h"
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -55,6 +57,7 @@ outlinesOf(const std::string & text)
 // The triangles a callback action sees, by part, with their z range.
 struct Seen {
   std::map<int, int> byPart;
+  std::map<int, std::set<int>> materialsByPart;
   int total = 0;
   float minZ = 1e9f, maxZ = -1e9f;
   bool allText = true;
@@ -69,7 +72,9 @@ triangleCallback(void * data, SoCallbackAction *, const SoPrimitiveVertex * v1, 
   if (!detail || !detail->isOfType(SoTextDetail::getClassTypeId())) {
     seen.allText = false;
   } else {
-    ++seen.byPart[static_cast<const SoTextDetail *>(detail)->getPart()];
+    const int part = static_cast<const SoTextDetail *>(detail)->getPart();
+    ++seen.byPart[part];
+    for (const SoPrimitiveVertex * v : {v1, v2, v3}) seen.materialsByPart[part].insert(v->getMaterialIndex());
   }
   ++seen.total;
   for (const SoPrimitiveVertex * v : {v1, v2, v3}) {
@@ -135,6 +140,32 @@ TEST_F(Text3, PartsGiveFrontBackAndSideTrianglesFromTheOutlines)
     count.setCount3DTextAsTriangles(TRUE);
     count.apply(root);
     EXPECT_EQ(count.getTriangleCount(), seen.total) << c.parts;
+    root->unref();
+  }
+}
+
+TEST_F(Text3, PerPartBindingGivesFrontSidesAndBackMaterialsZeroToTwo)
+{
+  struct Case {
+    int binding;
+    std::set<int> front, sides, back;
+  };
+  const Case cases[] = {
+      {SoMaterialBinding::OVERALL, {0}, {0}, {0}},
+      {SoMaterialBinding::PER_PART, {0}, {1}, {2}},
+      {SoMaterialBinding::PER_PART_INDEXED, {0}, {1}, {2}},
+  };
+  for (const Case & c : cases) {
+    SoMaterialBinding * binding = new SoMaterialBinding;
+    binding->value = c.binding;
+    SoText3 * text = new SoText3;
+    text->string = "o";
+    text->parts = SoText3::ALL;
+    SoSeparator * root = scene({binding, text});
+    Seen seen = trianglesOf(root);
+    EXPECT_EQ(seen.materialsByPart[SoText3::FRONT], c.front) << c.binding;
+    EXPECT_EQ(seen.materialsByPart[SoText3::SIDES], c.sides) << c.binding;
+    EXPECT_EQ(seen.materialsByPart[SoText3::BACK], c.back) << c.binding;
     root->unref();
   }
 }

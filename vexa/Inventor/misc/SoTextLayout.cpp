@@ -37,10 +37,10 @@ decodeSequence(const unsigned char * text, const int length, const int i, const 
 }
 
 float
-validSpacing(const float spacing)
+validSpacing(const float spacing, const char * source)
 {
   if (std::isfinite(spacing)) return spacing;
-  SoDebugError::postWarning("SoTextLayout::layout", "spacing is not a finite number; 1 stands in");
+  SoDebugError::postWarning(source, "spacing is not a finite number; 1 stands in");
   return 1.0f;
 }
 
@@ -115,7 +115,7 @@ SoTextLayout::layoutBitmaps(const SoMFString & strings, const SbName & fontName,
   ascent = SoGlyph::getAscent(fontName, size);
   descent = SoGlyph::getDescent(fontName, size);
   const float lineHeight = std::round(SoGlyph::getLineHeight(fontName, size));
-  const float lineSpacing = validSpacing(spacing);
+  const float lineSpacing = validSpacing(spacing, "SoTextLayout::layoutBitmaps");
   const short pixels = static_cast<short>(size);
   std::vector<unsigned int> codes;
   for (int i = 0; i < strings.getNum(); ++i) {
@@ -150,7 +150,7 @@ SoTextLayout::layoutOutlines(const SoMFString & strings, const SbName & fontName
   ascent = SoGlyph::getAscent(fontName, size);
   descent = SoGlyph::getDescent(fontName, size);
   const float lineHeight = SoGlyph::getLineHeight(fontName, size);
-  const float lineSpacing = validSpacing(spacing);
+  const float lineSpacing = validSpacing(spacing, "SoTextLayout::layoutOutlines");
   std::vector<unsigned int> codes;
   for (int i = 0; i < strings.getNum(); ++i) {
     Line line;
