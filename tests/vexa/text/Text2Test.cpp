@@ -233,10 +233,13 @@ TEST_F(Text2, PickFindsTheStringAndCharacterUnderThePoint)
     EXPECT_EQ(static_cast<const SoTextDetail *>(detail)->getCharacterIndex(), c.character);
     EXPECT_EQ(pp->getPath()->getTail(), text);
   }
+  const int held = SoGlyph::getNumHeldReferences();
   SoRayPickAction miss(viewport());
   miss.setPoint(SbVec2s(ORIGIN_X - 10, ORIGIN_Y + 3));
   miss.apply(root);
   EXPECT_EQ(miss.getPickedPoint(), nullptr);
+  render(root);
+  EXPECT_EQ(SoGlyph::getNumHeldReferences(), held) << "glyphs kept after drawing and picking";
   root->unref();
 }
 

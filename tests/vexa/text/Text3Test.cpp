@@ -265,6 +265,29 @@ TEST_F(Text3, FrontDrawsWhereItsBoxProjects)
   root->unref();
 }
 
+TEST_F(Text3, EveryActionGivesItsGlyphsBack)
+{
+  SoText3 * text3 = new SoText3;
+  text3->string = "Ab";
+  text3->parts = SoText3::ALL;
+  SoAsciiText * ascii = new SoAsciiText;
+  ascii->string = "cd";
+  SoSeparator * root = scene({font(0.5f), text3, ascii});
+  const int held = SoGlyph::getNumHeldReferences();
+  render(root);
+  SoGetBoundingBoxAction box(viewport());
+  box.apply(root);
+  SoRayPickAction pick(viewport());
+  pick.setPoint(SbVec2s(WIDTH / 2 + 4, HEIGHT / 2 + 4));
+  pick.apply(root);
+  SoGetPrimitiveCountAction count;
+  count.setCount3DTextAsTriangles(TRUE);
+  count.apply(root);
+  EXPECT_GT(count.getTriangleCount(), 0);
+  EXPECT_EQ(SoGlyph::getNumHeldReferences(), held);
+  root->unref();
+}
+
 TEST_F(Text3, AsciiTextWidthStretchesEachLineToIt)
 {
   const Outlines o = outlinesOf("ab");

@@ -2,6 +2,7 @@
 #include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldData.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoShape.h>
 
 #include "support/DebugErrorCapture.h"
 #include "vexa/io/SceneIoSupport.h"
@@ -70,6 +71,7 @@ TEST(TextNodeFiles, NodesReadAndWriteWithTheirFieldsDefaultsAndEnums)
     const SoType type = SoType::fromName(c.typeName);
     ASSERT_FALSE(type.isBad()) << c.typeName;
     EXPECT_EQ(SoType::fromName((std::string("So") + c.typeName).c_str()), type);
+    EXPECT_EQ(type.getParent(), SoShape::getClassTypeId()) << c.typeName;
 
     SoNode * fresh = static_cast<SoNode *>(type.createInstance());
     fresh->ref();
