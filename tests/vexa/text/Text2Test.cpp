@@ -121,6 +121,19 @@ TEST_F(Text2, TextWhoseOriginLeavesTheViewStillDrawsWhatIsInside)
   root->unref();
 }
 
+TEST_F(Text2, TextBeforeTheNearPlaneDrawsNothingButKeepsItsBox)
+{
+  SoTranslation * close = new SoTranslation;
+  close->translation.setValue(0.0f, 0.0f, 4.5f);  // half a unit from the camera, whose near plane is at 1
+  SoSeparator * root = scene({close, font(SIZE), text2("Hog")});
+  EXPECT_TRUE(render(root).empty());
+  SoGetBoundingBoxAction box(viewport());
+  box.apply(root);
+  EXPECT_FALSE(box.getBoundingBox().isEmpty());
+  EXPECT_NEAR(box.getBoundingBox().getMin()[2], 4.5f, 1e-4f);
+  root->unref();
+}
+
 TEST_F(Text2, AnUnknownFontFallsBackAndStillDraws)
 {
   SoSeparator * root = scene({font(SIZE, "No Such Font Family"), text2("Hog")});

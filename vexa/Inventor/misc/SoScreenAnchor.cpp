@@ -20,12 +20,12 @@ SoScreenAnchor::SoScreenAnchor(SoState * state)
   SbVec4f clip;
   viewVolume.getMatrix().multVecMatrix(SbVec4f(world[0], world[1], world[2], 1.0f), clip);
   const float w = clip[3];
-  visible = w > 0.0f && std::isfinite(w) && clip[2] >= -w && clip[2] <= w;
-  if (!visible) return;
+  if (!(w > 0.0f) || !std::isfinite(w)) return;
   const SbVec2s & size = viewport.getViewportSizePixels();
   pixel.setValue(0.5f * (clip[0] / w + 1.0f) * size[0], 0.5f * (clip[1] / w + 1.0f) * size[1]);
   depth = 0.5f * (clip[2] / w + 1.0f);
-  visible = std::isfinite(pixel[0]) && std::isfinite(pixel[1]) && std::isfinite(depth);
+  projectable = std::isfinite(pixel[0]) && std::isfinite(pixel[1]) && std::isfinite(depth);
+  visible = projectable && depth >= 0.0f && depth <= 1.0f;
 }
 
 void
@@ -66,7 +66,7 @@ SbBox3f
 SoScreenAnchor::toObjectBox(const SbBox2f & pixels) const
 {
   SbBox3f box;
-  if (!visible || pixels.isEmpty()) return box;
+  if (!projectable || pixels.isEmpty()) return box;
   const SbVec2f & lo = pixels.getMin();
   const SbVec2f & hi = pixels.getMax();
   box.extendBy(toObject(lo));
@@ -79,7 +79,7 @@ SoScreenAnchor::toObjectBox(const SbBox2f & pixels) const
 SbBool
 SoScreenAnchor::intersect(SoRayPickAction * action, const SbBox2f & pixels, SbVec3f & point) const
 {
-  if (!visible || pixels.isEmpty()) return FALSE;
+  if (!projectable || pixels.isEmpty()) return FALSE;
   const SbVec2f & lo = pixels.getMin();
   const SbVec2f & hi = pixels.getMax();
   const SbVec3f corners[4] = {toObject(lo), toObject(SbVec2f(hi[0], lo[1])), toObject(hi),

@@ -26,6 +26,10 @@ public:
   // FALSE when the origin lies before the near or beyond the far plane (or
   // behind the eye): such a shape draws nothing.
   SbBool isVisible() const { return visible; }
+  // FALSE only when the origin lies behind the eye. Boxes and picks measure
+  // a shape outside the near and far planes too, so that a camera can be
+  // moved to view it.
+  SbBool isProjectable() const { return projectable; }
   // The origin in pixels from the viewport's lower left corner.
   const SbVec2f & getPixel() const { return pixel; }
 
@@ -38,7 +42,7 @@ public:
   // The object-space point at a pixel offset from the origin.
   SbVec3f toObject(const SbVec2f & offset) const;
   // The object-space box of a pixel rectangle around the origin (empty for
-  // an empty rectangle or an anchor out of view).
+  // an empty rectangle or an origin behind the eye).
   SbBox3f toObjectBox(const SbBox2f & pixels) const;
   // Picks the pixel rectangle: the ray (already in object space) against
   // the object-space quad. TRUE with the object-space point on a hit.
@@ -52,6 +56,7 @@ private:
   SbVec3f world;
   SbVec2f pixel;
   float depth = 0.0f;  // 0 at the near plane, 1 at the far one
+  SbBool projectable = FALSE;
   SbBool visible = FALSE;
 };
 

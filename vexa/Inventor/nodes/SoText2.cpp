@@ -100,7 +100,7 @@ SoText2::rayPick(SoRayPickAction * action)
   computeObjectSpaceRay(action);
   SoState * state = action->getState();
   const SoScreenAnchor anchor(state);
-  if (!anchor.isVisible()) return;
+  if (!anchor.isProjectable()) return;
   SoTextLayout text;
   layout(state, text);
   for (int l = 0; l < text.getNumLines(); ++l) {
