@@ -221,6 +221,8 @@ TEST_F(Text2, PickFindsTheStringAndCharacterUnderThePoint)
   SoText2 * text = text2("ab");
   text->string.set1Value(1, "xyz");
   SoSeparator * root = scene({font(SIZE), text});
+  const int held = SoGlyph::getNumHeldReferences();
+  render(root);
   const float lineHeight = std::round(SoGlyph::getLineHeight("defaultFont", SIZE));
   struct Case {
     float x, y;  // pixel offsets from the origin
@@ -246,12 +248,10 @@ TEST_F(Text2, PickFindsTheStringAndCharacterUnderThePoint)
     EXPECT_EQ(static_cast<const SoTextDetail *>(detail)->getCharacterIndex(), c.character);
     EXPECT_EQ(pp->getPath()->getTail(), text);
   }
-  const int held = SoGlyph::getNumHeldReferences();
   SoRayPickAction miss(viewport());
   miss.setPoint(SbVec2s(ORIGIN_X - 10, ORIGIN_Y + 3));
   miss.apply(root);
   EXPECT_EQ(miss.getPickedPoint(), nullptr);
-  render(root);
   EXPECT_EQ(SoGlyph::getNumHeldReferences(), held) << "glyphs kept after drawing and picking";
   root->unref();
 }
