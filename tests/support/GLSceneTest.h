@@ -7,6 +7,7 @@
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
+#include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSubNode.h>
 
 #include "support/GLTestContext.h"
@@ -92,6 +93,22 @@ cameraAt(float distance, float nearDistance = 1.0f, float farDistance = 100.0f)
   camera->nearDistance = nearDistance;
   camera->farDistance = farDistance;
   return camera;
+}
+
+// root ─ probe, separator ─ (node, probe), probe: what node sets is seen
+// at the second visit only. The root comes referenced.
+inline SoSeparator *
+sceneAround(SoNode * node, SoNode * probe)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  root->addChild(probe);
+  SoSeparator * inner = new SoSeparator;
+  inner->addChild(node);
+  inner->addChild(probe);
+  root->addChild(inner);
+  root->addChild(probe);
+  return root;
 }
 
 // A fixture with a current GL context of 64 x 64 pixels.
