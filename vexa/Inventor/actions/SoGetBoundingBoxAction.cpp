@@ -9,6 +9,7 @@
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -32,6 +33,7 @@ SoGetBoundingBoxAction::initClass()
   SO_ENABLE(SoGetBoundingBoxAction, SoSwitchElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoOverrideElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoDrawStyleElement);
+  SO_ENABLE(SoGetBoundingBoxAction, SoShapeHintsElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoFontNameElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoFontSizeElement);
 }

@@ -5,6 +5,7 @@
 #include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoEnvironmentElement.h>
@@ -13,24 +14,39 @@
 #include <Inventor/elements/SoFontNameElement.h>
 #include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoGLClipPlaneElement.h>
+#include <Inventor/elements/SoGLDrawStyleElement.h>
 #include <Inventor/elements/SoGLEnvironmentElement.h>
+#include <Inventor/elements/SoGLLazyElement.h>
 #include <Inventor/elements/SoGLLightIdElement.h>
+#include <Inventor/elements/SoGLLinePatternElement.h>
+#include <Inventor/elements/SoGLLineWidthElement.h>
 #include <Inventor/elements/SoGLModelMatrixElement.h>
+#include <Inventor/elements/SoGLPointSizeElement.h>
+#include <Inventor/elements/SoGLPolygonOffsetElement.h>
 #include <Inventor/elements/SoGLProjectionMatrixElement.h>
 #include <Inventor/elements/SoGLViewingMatrixElement.h>
 #include <Inventor/elements/SoGLViewportRegionElement.h>
 #include <Inventor/elements/SoInt32Element.h>
+#include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoLightAttenuationElement.h>
 #include <Inventor/elements/SoLightElement.h>
+#include <Inventor/elements/SoLightModelElement.h>
+#include <Inventor/elements/SoLinePatternElement.h>
+#include <Inventor/elements/SoLineWidthElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
+#include <Inventor/elements/SoPointSizeElement.h>
+#include <Inventor/elements/SoPolygonOffsetElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoReplacedElement.h>
 #include <Inventor/elements/SoReplacedMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
+#include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
@@ -91,6 +107,17 @@ SoElement::initElements()
   SoViewVolumeElement::initClass();
   SoViewingMatrixElement::initClass();
   SoViewportRegionElement::initClass();
+
+  SoCreaseAngleElement::initClass();
+  SoLazyElement::initClass();
+  SoLightModelElement::initClass();
+  SoLinePatternElement::initClass();
+  SoLineWidthElement::initClass();
+  SoPointSizeElement::initClass();
+  SoPolygonOffsetElement::initClass();
+  SoShapeHintsElement::initClass();
+  SoShapeStyleElement::initClass();
+  SoTransparencyTypeElement::initClass();
   SoClipPlaneElement::initClass();
   SoCullElement::initClass();
   SoEnvironmentElement::initClass();
@@ -99,6 +126,13 @@ SoElement::initElements()
   SoLightAttenuationElement::initClass();
   SoLightElement::initClass();
 
+  // GL variants after the classes they derive from.
+  SoGLDrawStyleElement::initClass();
+  SoGLLazyElement::initClass();
+  SoGLLinePatternElement::initClass();
+  SoGLLineWidthElement::initClass();
+  SoGLPointSizeElement::initClass();
+  SoGLPolygonOffsetElement::initClass();
   SoGLClipPlaneElement::initClass();
   SoGLEnvironmentElement::initClass();
   SoGLLightIdElement::initClass();
