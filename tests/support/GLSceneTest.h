@@ -111,6 +111,28 @@ sceneAround(SoNode * node, SoNode * probe)
   return root;
 }
 
+// Draws the square -1..1 in x and y at z = 0, facing +z, in white with the
+// current lighting state: a stand-in shape for tests that check pixels.
+inline void
+drawWhiteSquare(void * = nullptr, SoAction * action = nullptr)
+{
+  if (action && !action->isOfType(SoGLRenderAction::getClassTypeId())) return;
+  const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  glDisable(GL_COLOR_MATERIAL);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, black);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);
+  glColor4fv(white);
+  glBegin(GL_QUADS);
+  glNormal3f(0.0f, 0.0f, 1.0f);
+  glVertex3f(-1.0f, -1.0f, 0.0f);
+  glVertex3f(1.0f, -1.0f, 0.0f);
+  glVertex3f(1.0f, 1.0f, 0.0f);
+  glVertex3f(-1.0f, 1.0f, 0.0f);
+  glEnd();
+}
+
 // A fixture with a current GL context of 64 x 64 pixels.
 class GLSceneTest : public ::testing::Test {
 protected:
@@ -123,6 +145,8 @@ protected:
   }
   void render(SoNode * root, const SbViewportRegion & viewport = SbViewportRegion(SIZE, SIZE))
   {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SoGLRenderAction action(viewport);
     action.apply(root);
   }

@@ -230,3 +230,59 @@ TEST_F(Lights, CallbackActionOnlyAddsLightsThatAreOnToTheElement)
 }
 
 } // namespace
+
+namespace {
+
+// The square lit by one light of a given kind: the centre pixel shows how
+// much light reaches its front, so placement, colour and intensity all count.
+TEST_F(Lights, SquareIsLitOnlyByALightShiningOnItsFront)
+{
+  struct Case {
+    const char * name;
+    SoLight * light;
+    GLTestPixel expected;
+  };
+  auto directional = [](const SbVec3f & direction, const SbColor & colour, float intensity) {
+    SoDirectionalLight * light = new SoDirectionalLight;
+    light->direction.setValue(direction);
+    light->color.setValue(colour);
+    light->intensity = intensity;
+    return static_cast<SoLight *>(light);
+  };
+  auto off = [](SoLight * light) {
+    light->on = FALSE;
+    return light;
+  };
+  Case cases[] = {
+      {"towards the square", directional(SbVec3f(0, 0, -1), SbColor(1, 0, 0), 1.0f), {255, 0, 0, 255}},
+      {"half intensity", directional(SbVec3f(0, 0, -1), SbColor(1, 1, 1), 0.5f), {128, 128, 128, 255}},
+      {"from behind", directional(SbVec3f(0, 0, 1), SbColor(1, 1, 1), 1.0f), {0, 0, 0, 255}},
+      {"off", off(directional(SbVec3f(0, 0, -1), SbColor(1, 1, 1), 1.0f)), {0, 0, 0, 255}},
+  };
+  for (Case & c : cases) {
+    SoSeparator * root = new SoSeparator;
+    root->ref();
+    root->addChild(cameraAt(5.0f));
+    SoEnvironment * dark = new SoEnvironment;
+    dark->ambientIntensity = 0.0f;
+    root->addChild(dark);
+    root->addChild(c.light);
+    SoCallback * square = new SoCallback;
+    square->setCallback(
+        [](void *, SoAction * action) {
+          glEnable(GL_LIGHTING);
+          drawWhiteSquare(nullptr, action);
+          glDisable(GL_LIGHTING);
+        },
+        nullptr);
+    root->addChild(square);
+    render(root);
+    const GLTestPixel centre = gl.pixel(SIZE / 2, SIZE / 2);
+    EXPECT_NEAR(centre.r, c.expected.r, 2) << c.name << ": " << centre;
+    EXPECT_NEAR(centre.g, c.expected.g, 2) << c.name << ": " << centre;
+    EXPECT_NEAR(centre.b, c.expected.b, 2) << c.name << ": " << centre;
+    root->unref();
+  }
+}
+
+} // namespace
