@@ -286,3 +286,50 @@ TEST_F(Lights, SquareIsLitOnlyByALightShiningOnItsFront)
 }
 
 } // namespace
+
+namespace {
+
+// An extension light that draws through a directional light it holds, as
+// a headlight would ("HeldLight").
+class HeldLight : public SoLight {
+  typedef SoLight inherited;
+  SO_NODE_HEADER(HeldLight);
+
+public:
+  static void initClass() { SO_NODE_INIT_CLASS(HeldLight, SoLight, "Light"); }
+  HeldLight() : held(new SoDirectionalLight)
+  {
+    SO_NODE_CONSTRUCTOR(HeldLight);
+    held->ref();
+  }
+
+  void GLRender(SoGLRenderAction * action) override
+  {
+    held->on = on.getValue();
+    held->color = color.getValue();
+    held->GLRender(action);
+  }
+
+private:
+  ~HeldLight() override { held->unref(); }
+  SoDirectionalLight * held;
+};
+
+SO_NODE_SOURCE(HeldLight)
+
+TEST_F(Lights, ExtensionLightsDeriveFromTheBaseAndLightThroughAHeldLight)
+{
+  HeldLight::initClass();
+  EXPECT_EQ(HeldLight::getClassTypeId().getParent(), SoLight::getClassTypeId());
+  std::vector<LightFlags> flags;
+  Probe probe([&](SoAction *) { flags.push_back(enabledLights(2)); });
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  root->addChild(new HeldLight);
+  root->addChild(probe.node);
+  render(root);
+  EXPECT_EQ(flags, (std::vector<LightFlags>{{GL_TRUE, GL_FALSE}}));
+  root->unref();
+}
+
+} // namespace

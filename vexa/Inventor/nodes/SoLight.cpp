@@ -48,6 +48,11 @@ SoLight::callback(SoCallbackAction * action)
 }
 
 void
+SoLight::sendPlacement(SoState *, int)
+{
+}
+
+void
 SoLight::sendColour(const int lightId) const
 {
   const SbColor & rgb = color.getValue();
