@@ -88,7 +88,8 @@ TEST_F(Lights, LightsBeyondTheGLLimitAreSkippedWithOneWarning)
   for (int i = 0; i < limit + 2; ++i) root->addChild(new SoDirectionalLight);
   root->addChild(probe.node);
   std::vector<int> counted;
-  Probe elementProbe([&](SoAction * action) { counted.push_back(SoLightElement::getLights(action->getState()).getLength()); });
+  Probe elementProbe(
+      [&](SoAction * action) { counted.push_back(SoLightElement::getLights(action->getState()).getLength()); });
   root->addChild(elementProbe.node);
 
   DebugErrorCapture errors;
@@ -330,6 +331,46 @@ TEST_F(Lights, ExtensionLightsDeriveFromTheBaseAndLightThroughAHeldLight)
   render(root);
   EXPECT_EQ(flags, (std::vector<LightFlags>{{GL_TRUE, GL_FALSE}}));
   root->unref();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Lights, SpotValuesOutsideGLsRangeAreClampedWithAWarning)
+{
+  struct Case {
+    float dropOffRate;
+    float cutOffAngle;
+    GLfloat exponent;
+    GLfloat cutOff;
+    int warnings;
+  };
+  const Case cases[] = {
+      {0.25f, float(M_PI / 4), 32.0f, 45.0f, 0},
+      {2.0f, float(M_PI / 4), 128.0f, 45.0f, 1},
+      {-1.0f, 3.0f, 0.0f, 90.0f, 2},
+  };
+  for (const Case & c : cases) {
+    GLfloat exponent = -1, cutOff = -1;
+    Probe probe([&](SoAction *) {
+      glGetLightfv(GL_LIGHT0, GL_SPOT_EXPONENT, &exponent);
+      glGetLightfv(GL_LIGHT0, GL_SPOT_CUTOFF, &cutOff);
+    });
+    SoSpotLight * lamp = new SoSpotLight;
+    lamp->dropOffRate = c.dropOffRate;
+    lamp->cutOffAngle = c.cutOffAngle;
+    SoSeparator * root = new SoSeparator;
+    root->ref();
+    root->addChild(lamp);
+    root->addChild(probe.node);
+    DebugErrorCapture errors;
+    render(root);
+    EXPECT_NEAR(exponent, c.exponent, 1e-3f) << c.dropOffRate;
+    EXPECT_NEAR(cutOff, c.cutOff, 1e-3f) << c.cutOffAngle;
+    EXPECT_EQ(errors.count(SoDebugError::WARNING), c.warnings) << errors.describe();
+    root->unref();
+  }
 }
 
 } // namespace
