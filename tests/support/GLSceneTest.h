@@ -7,6 +7,7 @@
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
+#include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSubNode.h>
 
 #include "support/GLTestContext.h"
@@ -94,6 +95,44 @@ cameraAt(float distance, float nearDistance = 1.0f, float farDistance = 100.0f)
   return camera;
 }
 
+// root ─ probe, separator ─ (node, probe), probe: what node sets is seen
+// at the second visit only. The root comes referenced.
+inline SoSeparator *
+sceneAround(SoNode * node, SoNode * probe)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  root->addChild(probe);
+  SoSeparator * inner = new SoSeparator;
+  inner->addChild(node);
+  inner->addChild(probe);
+  root->addChild(inner);
+  root->addChild(probe);
+  return root;
+}
+
+// Draws the square -1..1 in x and y at z = 0, facing +z, in white with the
+// current lighting state: a stand-in shape for tests that check pixels.
+inline void
+drawWhiteSquare(void * = nullptr, SoAction * action = nullptr)
+{
+  if (action && !action->isOfType(SoGLRenderAction::getClassTypeId())) return;
+  const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  glDisable(GL_COLOR_MATERIAL);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, black);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);
+  glColor4fv(white);
+  glBegin(GL_QUADS);
+  glNormal3f(0.0f, 0.0f, 1.0f);
+  glVertex3f(-1.0f, -1.0f, 0.0f);
+  glVertex3f(1.0f, -1.0f, 0.0f);
+  glVertex3f(1.0f, 1.0f, 0.0f);
+  glVertex3f(-1.0f, 1.0f, 0.0f);
+  glEnd();
+}
+
 // A fixture with a current GL context of 64 x 64 pixels.
 class GLSceneTest : public ::testing::Test {
 protected:
@@ -106,6 +145,8 @@ protected:
   }
   void render(SoNode * root, const SbViewportRegion & viewport = SbViewportRegion(SIZE, SIZE))
   {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SoGLRenderAction action(viewport);
     action.apply(root);
   }
