@@ -11,6 +11,7 @@
 #include <Inventor/nodes/SoSubNode.h>
 
 #include "support/GLTestContext.h"
+#include "support/MathAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -73,16 +74,6 @@ glMatrix(GLenum which)
   return matrix;
 }
 
-inline ::testing::AssertionResult
-nearMatrix(const SbMatrix & actual, const SbMatrix & expected, float tolerance = 1e-4f)
-{
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (!(std::fabs(actual[r][c] - expected[r][c]) <= tolerance))
-        return ::testing::AssertionFailure() << "element [" << r << "][" << c << "] is " << actual[r][c]
-                                             << " instead of " << expected[r][c];
-  return ::testing::AssertionSuccess();
-}
 
 // A perspective camera at (0, 0, distance) looking down -z.
 inline SoPerspectiveCamera *

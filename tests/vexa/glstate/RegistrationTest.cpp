@@ -18,6 +18,8 @@
 #include <Inventor/elements/SoLightAttenuationElement.h>
 #include <Inventor/elements/SoLightElement.h>
 
+#include "support/TypeAssertions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,24 +103,13 @@ TEST(GLStateRegistration, ActionsEnableTheirElements)
 
 TEST(GLStateRegistration, NodesRegisterUnderTheirParents)
 {
-  struct Case {
-    const char * name;
-    const char * parent;
-    bool concrete;
-  };
-  const Case cases[] = {
+  const RegisteredType rows[] = {
       {"Light", "Node", false},         {"DirectionalLight", "Light", true}, {"PointLight", "Light", true},
       {"SpotLight", "Light", true},     {"Environment", "Node", true},       {"ClipPlane", "Node", true},
       {"Font", "Node", true},           {"FontStyle", "Font", true},         {"Annotation", "Separator", true},
       {"TransformSeparator", "Group", true}, {"LOD", "Group", true},         {"LevelOfDetail", "Group", true},
   };
-  for (const Case & c : cases) {
-    const SoType type = SoType::fromName(c.name);
-    ASSERT_FALSE(type.isBad()) << c.name;
-    EXPECT_EQ(type.getParent().getName(), SbName(c.parent)) << c.name;
-    EXPECT_EQ(bool(type.canCreateInstance()), c.concrete) << c.name;
-    EXPECT_EQ(SoType::fromName((std::string("So") + c.name).c_str()), type) << c.name;
-  }
+  for (const RegisteredType & row : rows) expectRegistered(row);
 }
 
 } // namespace
