@@ -424,7 +424,7 @@ SoGLRenderActionP::drawPutAside()
 {
   drawTransparentPaths();
   drawDelayedPaths();
-  pass = SoGLRenderActionP::MAIN;
+  pass = MAIN;
 }
 
 void
