@@ -1,5 +1,6 @@
 #include "RenderTestSupport.h"
 
+#include <Inventor/SoPath.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
 #include <Inventor/misc/SoState.h>
@@ -155,10 +156,11 @@ TEST_F(GLRenderActionTest, AbortCallbackContinuesAbortsPrunesOrDelays)
     SoGLRenderAction::AbortCode code;
     std::vector<std::string> drawn;
   } cases[] = {
-      {SoGLRenderAction::CONTINUE, {"a", "b1", "b2", "c"}},
+      {SoGLRenderAction::CONTINUE, {"a", "b1", "b2", "c", "c delayed"}},
+      // An aborted render draws no delayed path, and keeps none for later.
       {SoGLRenderAction::ABORT, {"a"}},
-      {SoGLRenderAction::PRUNE, {"a", "c"}},
-      {SoGLRenderAction::DELAY, {"a", "c", "b1 delayed", "b2 delayed"}},
+      {SoGLRenderAction::PRUNE, {"a", "c", "c delayed"}},
+      {SoGLRenderAction::DELAY, {"a", "c", "c delayed", "b1 delayed", "b2 delayed"}},
   };
   std::vector<std::string> drawn;
   auto recorder = [this, &drawn](const std::string & name) {
@@ -170,6 +172,12 @@ TEST_F(GLRenderActionTest, AbortCallbackContinuesAbortsPrunesOrDelays)
   SoSeparator * group = new SoSeparator;
   group->addChild(recorder("b1"));
   group->addChild(recorder("b2"));
+  root->addChild(onRender([this](SoGLRenderAction * action) {
+    if (action->isRenderingDelayedPaths()) return;
+    SoPath * toC = new SoPath(root);
+    toC->append(3);
+    action->addDelayedPath(toC);
+  }));
   root->addChild(recorder("a"));
   root->addChild(group);
   root->addChild(recorder("c"));
@@ -187,7 +195,7 @@ TEST_F(GLRenderActionTest, AbortCallbackContinuesAbortsPrunesOrDelays)
     action->setAbortCallback(nullptr, nullptr);
     drawn.clear();
     ASSERT_TRUE(renderer.render(root));
-    EXPECT_EQ(drawn, (std::vector<std::string>{"a", "b1", "b2", "c"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"a", "b1", "b2", "c", "c delayed"}));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SbRotation.h>
 #include <Inventor/SoPath.h>
+#include <Inventor/SoPathList.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
@@ -83,6 +84,26 @@ TEST_F(RenderPassesTest, DelayedPathsAreDrawnAfterTheMainPassInTheOrderAdded)
   EXPECT_EQ(heldDuringRender, 2);
   EXPECT_EQ(toY->getRefCount(), 1);
   toY->unref();
+}
+
+TEST_F(RenderPassesTest, APathListDrawsTheDelayedPathsAfterAllItsHeads)
+{
+  root->addChild(onRender([this](SoGLRenderAction * action) {
+    if (!action->isRenderingDelayedPaths()) action->addDelayedPath(pathTo(root, {1}));
+  }));
+  root->addChild(recorder("mine"));
+  SoSeparator * other = new SoSeparator;
+  other->ref();
+  other->addChild(recorder("other"));
+  SoPathList list;
+  list.append(pathTo(root, {1}));
+  list.append(pathTo(other, {0}));
+
+  SoOffscreenRenderer renderer(SbViewportRegion(2, 2));
+  ASSERT_TRUE(renderer.makeCurrent());
+  renderer.getGLRenderAction()->apply(list);
+  EXPECT_EQ(log, (std::vector<std::string>{"mmine", "mother", "dmine"}));
+  other->unref();
 }
 
 TEST_F(RenderPassesTest, PathsAddedWhileDelayedPathsAreDrawnAreDropped)

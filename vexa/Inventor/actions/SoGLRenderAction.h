@@ -112,8 +112,11 @@ protected:
 private:
   friend class SoGLRenderActionP;
 
+  // TRUE when the state alone (material, texture) makes a shape transparent.
   SbBool isStateTransparent() const;
+  // The transparency type in force at the current node.
   int currentTransparencyType() const;
+  // Blending goes through these two only, so that GL's blend state has one owner.
   void enableBlending(const int sfactor, const int dfactor);
   void disableBlending();
 
