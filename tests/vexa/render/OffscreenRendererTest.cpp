@@ -5,11 +5,10 @@
 
 #include "support/DebugErrorCapture.h"
 #include "support/GLTestContext.h"
+#include "support/TempDirectory.h"
 
 #include <GL/gl.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -186,21 +185,9 @@ TEST_F(OffscreenRendererTest, RefusesWhatItCannotRender)
 
 class OffscreenRendererFiles : public OffscreenRendererTest {
 protected:
-  void SetUp() override
-  {
-    OffscreenRendererTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-render-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory = pattern;
-  }
-  void TearDown() override
-  {
-    std::filesystem::remove_all(directory);
-    OffscreenRendererTest::TearDown();
-  }
-  std::string file(const char * name) const { return (std::filesystem::path(directory) / name).string(); }
+  std::string file(const char * name) const { return directory.file(name); }
 
-  std::string directory;
+  TempDirectory directory{"vexa-render"};
 };
 
 std::vector<unsigned char>

@@ -3,6 +3,7 @@
 #include <Inventor/misc/SoImageWriter.h>
 
 #include "support/DebugErrorCapture.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -50,15 +51,7 @@ runTool(const std::vector<std::string> & arguments)
 
 class RenderToolTest : public ::testing::Test {
 protected:
-  void SetUp() override
-  {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexa-tool-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(directory); }
-
-  std::string file(const std::string & name) const { return (std::filesystem::path(directory) / name).string(); }
+  std::string file(const std::string & name) const { return directory.file(name); }
   std::string writeScene(const std::string & name, const std::string & text) const
   {
     const std::string path = file(name);
@@ -66,7 +59,7 @@ protected:
     return path;
   }
 
-  std::string directory;
+  TempDirectory directory{"vexa-tool"};
 };
 
 TEST_F(RenderToolTest, RendersASceneToAPNGOfTheSizeAndBackgroundAsked)
