@@ -9,6 +9,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 namespace {
 
 class GLRenderActionTest : public RenderTest {};
@@ -127,6 +129,10 @@ TEST_F(GLRenderActionTest, UpdateAreaLimitsWhatIsDrawn)
   action->getUpdateArea(origin, size);
   EXPECT_EQ(origin, SbVec2f(0.0f, 0.5f));
   EXPECT_EQ(size, SbVec2f(1.0f, 0.5f));
+  action->setUpdateArea(SbVec2f(std::nanf(""), 0.25f), SbVec2f(0.5f, std::nanf("")));
+  action->getUpdateArea(origin, size);
+  EXPECT_EQ(origin, SbVec2f(0.0f, 0.25f));
+  EXPECT_EQ(size, SbVec2f(0.5f, 0.0f));
 
   action->setUpdateArea(SbVec2f(0.5f, 0.0f), SbVec2f(0.5f, 1.0f));
   ASSERT_TRUE(renderer.render(root));

@@ -51,6 +51,13 @@ isPutAside(const int type)
   return isSorted(type) || type == SoGLRenderAction::DELAYED_ADD || type == SoGLRenderAction::DELAYED_BLEND;
 }
 
+// NaN counts as 0.
+float
+clampToUnit(const float value)
+{
+  return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+}
+
 // TRUE when path runs through the whole chain of prefix.
 bool
 extends(const SoPath * path, const SoPath * prefix)
@@ -181,8 +188,8 @@ void
 SoGLRenderAction::setUpdateArea(const SbVec2f & origin, const SbVec2f & size)
 {
   for (int i = 0; i < 2; ++i) {
-    pimpl->updateOrigin[i] = std::min(std::max(origin[i], 0.0f), 1.0f);
-    pimpl->updateSize[i] = std::min(std::max(size[i], 0.0f), 1.0f - pimpl->updateOrigin[i]);
+    pimpl->updateOrigin[i] = clampToUnit(origin[i]);
+    pimpl->updateSize[i] = std::min(clampToUnit(size[i]), 1.0f - pimpl->updateOrigin[i]);
   }
 }
 
