@@ -91,7 +91,16 @@ TEST_F(GLRenderActionTest, SetsTheGLBaselineBeforeTraversing)
 TEST_F(GLRenderActionTest, RunsOnAHeldOpenStateAndSetsOnlyViewportAndDepth)
 {
   GLSnapshot seen;
-  root->addChild(onRender([&seen](SoGLRenderAction * action) { seen.take(action); }));
+  float delayedComplexity = 0.0f;
+  root->addChild(onRender([&seen](SoGLRenderAction * action) {
+    if (!action->isRenderingDelayedPaths()) seen.take(action);
+  }));
+  root->addChild(onRender([&delayedComplexity](SoGLRenderAction * action) {
+    if (action->isRenderingDelayedPaths())
+      delayedComplexity = SoComplexityElement::get(action->getState());
+    else if (action->getCurPathCode() != SoAction::OFF_PATH)
+      action->addDelayedPath(action->getCurPath()->copy());
+  }));
   SoOffscreenRenderer renderer(offsetRegion());
   SoGLRenderAction * action = renderer.getGLRenderAction();
   ASSERT_TRUE(renderer.makeCurrent());
@@ -101,6 +110,7 @@ TEST_F(GLRenderActionTest, RunsOnAHeldOpenStateAndSetsOnlyViewportAndDepth)
   spoilGLState();
   ASSERT_TRUE(renderer.render(root));
   EXPECT_FLOAT_EQ(seen.complexity, 0.9f);
+  EXPECT_FLOAT_EQ(delayedComplexity, 0.9f);
   EXPECT_TRUE(seen.depthTest);
   EXPECT_EQ(seen.depthFunc, GL_LEQUAL);
   EXPECT_EQ((std::vector<GLint>(seen.viewport, seen.viewport + 4)), (std::vector<GLint>{2, 1, 6, 5}));

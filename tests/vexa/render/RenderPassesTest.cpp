@@ -14,6 +14,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -194,6 +195,59 @@ TEST_F(RenderPassesTest, HandleTransparencyAnswersForEachTypeInEachPass)
     EXPECT_EQ(calls.str().substr(1), c.calls);
     EXPECT_FALSE(renderer.getGLRenderAction()->isRenderingTranspBackfaces());
   }
+}
+
+bool
+near(const std::vector<int> & pixel, const std::vector<int> & expected)
+{
+  if (pixel.size() != expected.size()) return false;
+  for (size_t i = 0; i < pixel.size(); ++i)
+    if (std::abs(pixel[i] - expected[i]) > 1) return false;
+  return true;
+}
+
+TEST_F(RenderPassesTest, TransparencyTypesBlendDelayOrStipple)
+{
+  // Opaque blue everywhere, then half-transparent red everywhere, then
+  // opaque green on the left: a delayed red lands on the green.
+  const struct {
+    SoGLRenderAction::TransparencyType type;
+    std::vector<int> left, right;
+  } cases[] = {
+      {SoGLRenderAction::BLEND, {0, 255, 0}, {128, 0, 128}},
+      {SoGLRenderAction::DELAYED_BLEND, {128, 128, 0}, {128, 0, 128}},
+      {SoGLRenderAction::SORTED_OBJECT_BLEND, {128, 128, 0}, {128, 0, 128}},
+      {SoGLRenderAction::ADD, {0, 255, 0}, {128, 0, 255}},
+      {SoGLRenderAction::DELAYED_ADD, {128, 255, 0}, {128, 0, 255}},
+      {SoGLRenderAction::NONE, {0, 255, 0}, {255, 0, 0}},
+  };
+  auto shape = [this](const NdcRect & rect, const SbColor & color, float alpha) {
+    return onRender([rect, color, alpha](SoGLRenderAction * action) {
+      if (!action->handleTransparency(alpha < 1.0f)) drawQuad(rect, color, alpha);
+    });
+  };
+  root->addChild(shape(NdcRect{-1.0f, -1.0f, 1.0f, 1.0f}, SbColor(0.0f, 0.0f, 1.0f), 1.0f));
+  root->addChild(shape(NdcRect{-1.0f, -1.0f, 1.0f, 1.0f}, SbColor(1.0f, 0.0f, 0.0f), 0.5f));
+  root->addChild(shape(NdcRect{-1.0f, -1.0f, 0.0f, 1.0f}, SbColor(0.0f, 1.0f, 0.0f), 1.0f));
+  for (const auto & c : cases) {
+    SCOPED_TRACE(c.type);
+    SoOffscreenRenderer renderer(SbViewportRegion(4, 2));
+    renderer.getGLRenderAction()->setTransparencyType(c.type);
+    ASSERT_TRUE(renderer.render(root));
+    EXPECT_PRED2(near, pixelAt(renderer, 0, 0, 3), c.left);
+    EXPECT_PRED2(near, pixelAt(renderer, 3, 1, 3), c.right);
+  }
+
+  // A screen door lets every other pixel of what is behind through.
+  SoOffscreenRenderer renderer(SbViewportRegion(4, 2));
+  renderer.getGLRenderAction()->setTransparencyType(SoGLRenderAction::SCREEN_DOOR);
+  ASSERT_TRUE(renderer.render(root));
+  const std::vector<int> red{255, 0, 0}, blue{0, 0, 255};
+  EXPECT_EQ(pixelAt(renderer, 2, 0, 3) == red, pixelAt(renderer, 3, 0, 3) == blue);
+  EXPECT_NE(pixelAt(renderer, 2, 0, 3), pixelAt(renderer, 3, 0, 3));
+  EXPECT_NE(pixelAt(renderer, 2, 0, 3), pixelAt(renderer, 2, 1, 3));
+  for (const auto & pixel : {pixelAt(renderer, 2, 0, 3), pixelAt(renderer, 3, 0, 3), pixelAt(renderer, 2, 1, 3)})
+    EXPECT_TRUE(pixel == red || pixel == blue);
 }
 
 // Transparent probes at z positions, each recording its name in the
