@@ -400,7 +400,8 @@ SoNode::getPrimitiveCount(SoGetPrimitiveCountAction *)
 void
 SoNode::GLRenderS(SoAction * action, SoNode * node)
 {
-  node->GLRender(static_cast<SoGLRenderAction *>(action));
+  SoGLRenderAction * renderAction = static_cast<SoGLRenderAction *>(action);
+  if (!renderAction->abortNow()) node->GLRender(renderAction);
 }
 
 void
