@@ -6,6 +6,7 @@
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoNormalElement.h>
+#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCoordinate3.h>
@@ -14,6 +15,7 @@
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoTextureCoordinate2.h>
 #include <Inventor/nodes/SoTextureCoordinate3.h>
+#include <Inventor/nodes/SoTextureCoordinateBinding.h>
 
 #include "support/DebugErrorCapture.h"
 #include "vexa/io/SceneIoSupport.h"
@@ -292,4 +294,44 @@ TEST(CoordinateNodes, DefaultsWriteNoFields)
   normal->unref();
   four->unref();
   three->unref();
+}
+
+TEST(TextureCoordinateBinding, SetsItsElementFromNamesReadAndRefusesOtherValues)
+{
+  struct Case {
+    const char * text;
+    std::string seen; // default before, value after
+    int warnings;
+  };
+  const std::vector<Case> cases = {
+      {"TextureCoordinateBinding { value PER_VERTEX }", "1 0", 0},
+      {"TextureCoordinateBinding { value DEFAULT }", "1 1", 0},
+      {"TextureCoordinateBinding { }", "1 1", 0},
+      {"TextureCoordinateBinding { value 7 }", "1 1", 1},
+  };
+  for (const Case & c : cases) {
+    DebugErrorCapture errors;
+    SoSeparator * root = readScene(c.text);
+    ASSERT_NE(root, nullptr) << c.text;
+    std::string seen;
+    SoCallback * probe = new SoCallback;
+    probe->setCallback(
+        [](void * data, SoAction * action) {
+          std::string & out = *static_cast<std::string *>(data);
+          out += (out.empty() ? "" : " ") + std::to_string(SoTextureCoordinateBindingElement::get(action->getState()));
+        },
+        &seen);
+    root->insertChild(probe, 0);
+    root->addChild(probe);
+    SoCallbackAction action;
+    action.apply(root);
+    EXPECT_EQ(seen, c.seen) << c.text;
+    EXPECT_EQ(errors.count(SoDebugError::WARNING), c.warnings) << c.text << errors.describe();
+    root->unref();
+  }
+  SoTextureCoordinateBinding * binding = new SoTextureCoordinateBinding;
+  binding->ref();
+  binding->value.setValue(SoTextureCoordinateBinding::PER_VERTEX);
+  EXPECT_NE(writeScene(binding).find("value PER_VERTEX\n"), std::string::npos) << writeScene(binding);
+  binding->unref();
 }

@@ -26,6 +26,7 @@
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoReplacedElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/elements/SoTextureMatrixElement.h>
 #include <Inventor/elements/SoTextureOverrideElement.h>
@@ -94,6 +95,7 @@ SoElement::initElements()
   SoNormalElement::initClass();
   SoMultiTextureCoordinateElement::initClass();
   SoTextureCoordinateElement::initClass();
+  SoTextureCoordinateBindingElement::initClass();
   SoGLMultiTextureCoordinateElement::initClass();
   SoMultiTextureEnabledElement::initClass();
   SoGLMultiTextureEnabledElement::initClass();

@@ -39,6 +39,7 @@
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinate2.h>
 #include <Inventor/nodes/SoTextureCoordinate3.h>
+#include <Inventor/nodes/SoTextureCoordinateBinding.h>
 #include <Inventor/nodes/SoTransform.h>
 #include <Inventor/nodes/SoTransformation.h>
 #include <Inventor/nodes/SoTranslation.h>
@@ -118,6 +119,7 @@ SoNode::initClasses()
   SoNormal::initClass();
   SoTextureCoordinate2::initClass();
   SoTextureCoordinate3::initClass();
+  SoTextureCoordinateBinding::initClass();
   SoTexture2::initClass();
 }
 
