@@ -335,3 +335,35 @@ TEST(TextureCoordinateBinding, SetsItsElementFromNamesReadAndRefusesOtherValues)
   EXPECT_NE(writeScene(binding).find("value PER_VERTEX\n"), std::string::npos) << writeScene(binding);
   binding->unref();
 }
+
+TEST(SoCallbackAction, ReportsCoordinatesNormalsAndTextureCoordinates)
+{
+  std::vector<std::string> seen;
+  SoCallback * probe = new SoCallback;
+  probe->setCallback(
+      [](void * data, SoAction * action) {
+        const SoCallbackAction * a = static_cast<SoCallbackAction *>(action);
+        static_cast<std::vector<std::string> *>(data)->push_back(
+            std::to_string(a->getNumCoordinates()) + " " + text(a->getCoordinate3(1)) + " / " +
+            text(a->getCoordinate4(0)) + " | " + std::to_string(a->getNumNormals()) + " " + text(a->getNormal(0)) +
+            " | " + std::to_string(a->getNumTextureCoordinates()) + " " + text(a->getTextureCoordinate4(0)) + " " +
+            std::to_string(a->getTextureCoordinate2(0)[1]) + " binding " +
+            std::to_string(a->getTextureCoordinateBinding()));
+      },
+      &seen);
+  SoSeparator * root = rootWith({probe, nodeFrom(new SoCoordinate4, "point [2 2 2 2, 4 6 8 2]"),
+                                 nodeFrom(new SoNormal, "vector 1 0 0"),
+                                 nodeFrom(new SoTextureCoordinate2, "point 0.25 0.75"),
+                                 nodeFrom(new SoTextureCoordinateBinding, "value PER_VERTEX"), probe});
+  SoCallbackAction action;
+  action.apply(root);
+  const std::string origin = text(SbVec3f(0, 0, 0));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "1 " + origin + " / " + text(SbVec4f(0, 0, 0, 1)) + " | 0 " + text(SbVec3f(0, 0, 1)) + " | 0 " +
+                          text(SbVec4f(0, 0, 0, 1)) + " 0.000000 binding 1",
+                      "2 " + text(SbVec3f(2, 3, 4)) + " / " + text(SbVec4f(2, 2, 2, 2)) + " | 1 " +
+                          text(SbVec3f(1, 0, 0)) + " | 1 " + text(SbVec4f(0.25f, 0.75f, 0, 1)) +
+                          " 0.750000 binding 0",
+                  }));
+  root->unref();
+}

@@ -7,6 +7,7 @@
 #include <Inventor/elements/SoTextureMatrixElement.h>
 #include <Inventor/elements/SoTextureOverrideElement.h>
 #include <Inventor/elements/SoTextureQualityElement.h>
+#include <Inventor/nodes/SoTexture2.h>
 
 #include "TextureTestSupport.h"
 #include "support/DebugErrorCapture.h"
@@ -193,5 +194,48 @@ TEST(SoGLCacheContextElement, HoldsTheRenderActionsCacheContext)
   SoSeparator * root = textureScene({probe.node()});
   renderInto(gl, root);
   EXPECT_EQ(seen, std::vector<uint32_t>{gl.context().getCacheContextId()});
+  root->unref();
+}
+
+TEST(SoGLMultiTextureCoordinateElement, ExplicitCoordinatesEndTextureGeneration)
+{
+  GLTestContext gl(4, 4);
+  ASSERT_TRUE(gl.isValid());
+  static const SbVec2f coords[] = {SbVec2f(0, 0)};
+  std::vector<GLboolean> seen;
+  GLStep probe([&](SoState *) { seen.push_back(glIsEnabled(GL_TEXTURE_GEN_S)); });
+  GLStep texgen([](SoState * state) { SoGLMultiTextureCoordinateElement::setTexGen(state, nullptr, 0, &enableTexGenS); });
+  GLStep explicitCoords([](SoState * state) { SoMultiTextureCoordinateElement::set2(state, nullptr, 0, 1, coords); });
+  SoSeparator * root = textureScene({texgen.node(), probe.node(), explicitCoords.node(), probe.node()});
+  renderInto(gl, root);
+  EXPECT_EQ(seen, (std::vector<GLboolean>{GL_TRUE, GL_FALSE}));
+  root->unref();
+}
+
+TEST(SoCallbackAction, ReportsTheTextureOfUnitZero)
+{
+  static const unsigned char texels[] = {9, 8, 7, 6, 5, 4};
+  std::vector<std::string> seen;
+  SoCallback * probe = new SoCallback;
+  probe->setCallback([](void * data, SoAction * action) {
+    const SoCallbackAction * callback = static_cast<SoCallbackAction *>(action);
+    SbVec2s size;
+    int nc = 0;
+    const unsigned char * bytes = callback->getTextureImage(size, nc);
+    const SbColor blend = callback->getTextureBlendColor();
+    static_cast<std::vector<std::string> *>(data)->push_back(
+        std::to_string(size[0]) + "x" + std::to_string(size[1]) + "x" + std::to_string(nc) + " " +
+        std::to_string(bytes ? bytes[5] : -1) + " model " + std::to_string(callback->getTextureModel()) + " wrap " +
+        std::to_string(callback->getTextureWrapS()) + std::to_string(callback->getTextureWrapT()) + " blend " +
+        std::to_string(blend[1]));
+  }, &seen);
+  SoTexture2 * texture = new SoTexture2;
+  texture->image.setValue(SbVec2s(1, 2), 3, texels);
+  ASSERT_TRUE(texture->set("wrapT CLAMP model REPLACE blendColor 0 1 0"));
+  SoSeparator * root = textureScene({probe, texture, probe});
+  SoCallbackAction action;
+  action.apply(root);
+  EXPECT_EQ(seen, (std::vector<std::string>{"0x0x0 -1 model 8448 wrap 00 blend 0.000000",
+                                            "1x2x3 4 model 7681 wrap 01 blend 1.000000"}));
   root->unref();
 }

@@ -8,7 +8,7 @@
 // Draws a scene graph through OpenGL in the viewport it is given.
 //
 // Still to come with GL rendering: the GL baseline set before the state is
-// made, the GL element variants, the cache context, transparency types and
+// made, the remaining GL element variants, transparency types and
 // handleTransparency, delayed and transparent paths and their passes.
 class VEXA_DLL_API SoGLRenderAction : public SoAction {
   typedef SoAction inherited;

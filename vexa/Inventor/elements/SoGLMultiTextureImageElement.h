@@ -36,6 +36,8 @@ protected:
   static void updateShapeStyleTransparency(SoState * state, SbBool transparent);
 
 private:
+  static void setPlain(SoState * state, SoNode * node, const int unit, SoGLImage * image, const Model model,
+                       const SbColor & blendColor);
   void bindUnit(SoState * state, const int unit) const;
   void updateAlphaTest();
   SbBool hasTransparentImage() const;
