@@ -308,3 +308,26 @@ TEST(SoTexture2, ReadsAndWritesItsFieldsWithOpenInventorNames)
   EXPECT_EQ(writeScene(fresh).find("image"), std::string::npos);
   fresh->unref();
 }
+
+TEST(SoTexture2, ValuesWithoutANameFromAFileFallBackWithOneWarning)
+{
+  GLTestContext gl(4, 4);
+  ASSERT_TRUE(gl.isValid());
+  DebugErrorCapture errors;
+  SoSeparator * root = readScene("Texture2 { image 1 1 3 0x00ff00 model 12345 wrapS 9 wrapT -4 }");
+  ASSERT_NE(root, nullptr) << errors.describe();
+  GLint mode = 0, wrapS = 0, wrapT = 0;
+  GLStep probe([&](SoState *) {
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+    wrapS = textureParameter(GL_TEXTURE_WRAP_S);
+    wrapT = textureParameter(GL_TEXTURE_WRAP_T);
+  });
+  root->addChild(probe.node());
+  renderInto(gl, root);
+  renderInto(gl, root);
+  EXPECT_EQ(mode, GL_MODULATE);
+  EXPECT_EQ(wrapS, GL_REPEAT);
+  EXPECT_EQ(wrapT, GL_REPEAT);
+  EXPECT_TRUE(errors.onlyFrom("SoTexture2::model")) << errors.describe();
+  root->unref();
+}
