@@ -74,9 +74,10 @@ TEST(ActionRegistration, StandardActionsWithTheirParentsAndElements)
     EXPECT_FALSE(c.type.canCreateInstance());
     ASSERT_NE(c.elements, nullptr);
     const SoTypeList & elements = c.elements->getElements();
+    // A GL variant enabled in place of its base counts as the base.
     auto has = [&elements](SoType type) {
       for (int i = 0; i < elements.getLength(); ++i)
-        if (elements[i] == type) return true;
+        if (!elements[i].isBad() && elements[i].isDerivedFrom(type)) return true;
       return false;
     };
     for (const SoType type : c.enabled) EXPECT_TRUE(has(type)) << type.getName().getString();

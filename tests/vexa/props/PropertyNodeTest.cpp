@@ -1,13 +1,35 @@
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/elements/SoComplexityElement.h>
+#include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoTextureQualityElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
+#include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoLazyElement.h>
+#include <Inventor/elements/SoLightModelElement.h>
+#include <Inventor/elements/SoLinePatternElement.h>
+#include <Inventor/elements/SoLineWidthElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
+#include <Inventor/elements/SoPointSizeElement.h>
+#include <Inventor/elements/SoPolygonOffsetElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
+#include <Inventor/elements/SoTransparencyTypeElement.h>
+#include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
+#include <Inventor/nodes/SoComplexity.h>
+#include <Inventor/nodes/SoDrawStyle.h>
+#include <Inventor/nodes/SoLightModel.h>
+#include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoNormalBinding.h>
+#include <Inventor/nodes/SoPackedColor.h>
 #include <Inventor/nodes/SoPickStyle.h>
+#include <Inventor/nodes/SoPolygonOffset.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/nodes/SoTransparencyType.h>
 
 #include "support/DebugErrorCapture.h"
 #include "vexa/io/SceneIoSupport.h"
@@ -59,6 +81,55 @@ propertyCases()
       {"PickStyle", &makeNode<SoPickStyle>, "style UNPICKABLE", "style BOUNDING_BOX",
        [](SoState * s) { return double(SoPickStyleElement::get(s)); }, SoPickStyleElement::UNPICKABLE,
        SoPickStyleElement::SHAPE},
+      {"MaterialDiffuse", &makeNode<SoMaterial>, "diffuseColor 1 0 0", "diffuseColor 0 1 0",
+       [](SoState * s) { return double(SoLazyElement::getDiffuse(s, 0)[0]); }, 1.0, 0.8f},
+      {"MaterialTransparency", &makeNode<SoMaterial>, "transparency 0.25", "transparency 0.5",
+       [](SoState * s) { return double(SoLazyElement::getTransparency(s, 0)); }, 0.25, 0.0},
+      {"MaterialAmbient", &makeNode<SoMaterial>, "ambientColor 0.5 0 0", "ambientColor 1 1 1",
+       [](SoState * s) { return double(SoLazyElement::getAmbient(s)[0]); }, 0.5, 0.2f},
+      {"MaterialShininess", &makeNode<SoMaterial>, "shininess 0.75", "shininess 0.5",
+       [](SoState * s) { return double(SoLazyElement::getShininess(s)); }, 0.75, 0.2f},
+      {"BaseColor", &makeNode<SoBaseColor>, "rgb 0.5 0 0", "rgb 0 0 1",
+       [](SoState * s) { return double(SoLazyElement::getDiffuse(s, 0)[0]); }, 0.5, 0.8f},
+      {"PackedColor", &makeNode<SoPackedColor>, "orderedRGBA 0xff000080", "orderedRGBA 0x00ff00ff",
+       [](SoState * s) { return double(SoLazyElement::getPackedColors(s)[0]); }, double(0xff000080u),
+       double(0xccccccffu)},
+      {"ShapeHints", &makeNode<SoShapeHints>, "vertexOrdering CLOCKWISE", "vertexOrdering COUNTERCLOCKWISE",
+       [](SoState * s) { return double(SoShapeHintsElement::getVertexOrdering(s)); }, SoShapeHintsElement::CLOCKWISE,
+       SoShapeHintsElement::UNKNOWN_ORDERING},
+      {"CreaseAngle", &makeNode<SoShapeHints>, "creaseAngle 0.5", "creaseAngle 1",
+       [](SoState * s) { return double(SoCreaseAngleElement::get(s)); }, 0.5, 0.0},
+      {"LightModel", &makeNode<SoLightModel>, "model BASE_COLOR", "model PHONG",
+       [](SoState * s) { return double(SoLightModelElement::get(s)); }, SoLightModelElement::BASE_COLOR,
+       SoLightModelElement::PHONG},
+      {"DrawStyle", &makeNode<SoDrawStyle>, "style LINES", "style POINTS",
+       [](SoState * s) { return double(SoDrawStyleElement::get(s)); }, SoDrawStyleElement::LINES,
+       SoDrawStyleElement::FILLED},
+      {"LineWidth", &makeNode<SoDrawStyle>, "lineWidth 3", "lineWidth 5",
+       [](SoState * s) { return double(SoLineWidthElement::get(s)); }, 3.0, 0.0},
+      {"PointSize", &makeNode<SoDrawStyle>, "pointSize 4", "pointSize 2",
+       [](SoState * s) { return double(SoPointSizeElement::get(s)); }, 4.0, 0.0},
+      {"LinePattern", &makeNode<SoDrawStyle>, "linePattern 0xf0f0", "linePattern 0x00ff",
+       [](SoState * s) { return double(SoLinePatternElement::get(s)); }, double(0xf0f0), double(0xffff)},
+      {"Complexity", &makeNode<SoComplexity>, "value 0.75", "value 0.25",
+       [](SoState * s) { return double(SoComplexityElement::get(s)); }, 0.75, 0.5},
+      {"ComplexityType", &makeNode<SoComplexity>, "type SCREEN_SPACE", "type BOUNDING_BOX",
+       [](SoState * s) { return double(SoComplexityTypeElement::get(s)); }, SoComplexityTypeElement::SCREEN_SPACE,
+       SoComplexityTypeElement::OBJECT_SPACE},
+      {"TextureQuality", &makeNode<SoComplexity>, "textureQuality 0.05", "textureQuality 0.9",
+       [](SoState * s) { return double(SoTextureQualityElement::get(s)); }, double(0.05f), 0.5},
+      {"TransparencyType", &makeNode<SoTransparencyType>, "value DELAYED_BLEND", "value ADD",
+       [](SoState * s) { return double(SoTransparencyTypeElement::get(s)); },
+       SoTransparencyTypeElement::DELAYED_BLEND, SoTransparencyTypeElement::BLEND},
+      {"PolygonOffset", &makeNode<SoPolygonOffset>, "factor 2 units 3 styles LINES", "factor 5",
+       [](SoState * s) {
+         float factor, units;
+         SoPolygonOffsetElement::Style styles;
+         SbBool on;
+         SoPolygonOffsetElement::get(s, factor, units, styles, on);
+         return on ? double(factor) : 0.0;
+       },
+       2.0, 0.0},
   };
   return cases;
 }

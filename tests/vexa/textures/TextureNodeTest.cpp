@@ -2,6 +2,7 @@
 #include <Inventor/elements/SoGLMultiTextureImageElement.h>
 #include <Inventor/elements/SoMultiTextureEnabledElement.h>
 #include <Inventor/elements/SoMultiTextureImageElement.h>
+#include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoTextureOverrideElement.h>
 #include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/nodes/SoCallback.h>
@@ -329,5 +330,24 @@ TEST(SoTexture2, ValuesWithoutANameFromAFileFallBackWithOneWarning)
   EXPECT_EQ(wrapS, GL_REPEAT);
   EXPECT_EQ(wrapT, GL_REPEAT);
   EXPECT_TRUE(errors.onlyFrom("SoTexture2::model")) << errors.describe();
+  root->unref();
+}
+
+TEST(SoTexture2, AnAlphaImageMakesTheStateTransparentUntilASeparatorEnds)
+{
+  GLTestContext gl(4, 4);
+  ASSERT_TRUE(gl.isValid());
+  const unsigned char translucent[] = {255, 255, 255, 100};
+  const unsigned char opaque[] = {255, 255, 255, 255};
+  std::vector<SbBool> seen;
+  GLStep probe([&](SoState * state) {
+    seen.push_back((SoShapeStyleElement::getFlags(state) & SoShapeStyleElement::TRANSP_TEXTURE) != 0);
+  });
+  SoSeparator * inner = textureScene({textureWith(translucent, 1, 1, 4), probe.node(), textureWith(opaque, 1, 1, 4),
+                                      probe.node()});
+  SoSeparator * root = textureScene({probe.node(), inner, probe.node()});
+  renderInto(gl, root);
+  EXPECT_EQ(seen, (std::vector<SbBool>{FALSE, TRUE, FALSE, FALSE}));
+  inner->unref();
   root->unref();
 }

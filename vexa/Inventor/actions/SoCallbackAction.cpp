@@ -1,11 +1,23 @@
 #include <Inventor/actions/SoCallbackAction.h>
 
+#include <Inventor/SbColor.h>
 #include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCoordinateElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoEnvironmentElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoLazyElement.h>
+#include <Inventor/elements/SoLightAttenuationElement.h>
+#include <Inventor/elements/SoLightElement.h>
+#include <Inventor/elements/SoLightModelElement.h>
+#include <Inventor/elements/SoLinePatternElement.h>
+#include <Inventor/elements/SoLineWidthElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoMultiTextureCoordinateElement.h>
 #include <Inventor/elements/SoMultiTextureEnabledElement.h>
@@ -13,13 +25,18 @@
 #include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
+#include <Inventor/elements/SoPointSizeElement.h>
+#include <Inventor/elements/SoPolygonOffsetElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
+#include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/elements/SoTextureMatrixElement.h>
 #include <Inventor/elements/SoTextureOverrideElement.h>
 #include <Inventor/elements/SoTextureQualityElement.h>
+#include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
@@ -59,6 +76,22 @@ SoCallbackAction::initClass()
   SO_ENABLE(SoCallbackAction, SoPickStyleElement);
   SO_ENABLE(SoCallbackAction, SoFocalDistanceElement);
   SO_ENABLE(SoCallbackAction, SoCacheElement);
+  SO_ENABLE(SoCallbackAction, SoLazyElement);
+  SO_ENABLE(SoCallbackAction, SoShapeStyleElement);
+  SO_ENABLE(SoCallbackAction, SoTransparencyTypeElement);
+  SO_ENABLE(SoCallbackAction, SoLightModelElement);
+  SO_ENABLE(SoCallbackAction, SoShapeHintsElement);
+  SO_ENABLE(SoCallbackAction, SoCreaseAngleElement);
+  SO_ENABLE(SoCallbackAction, SoPolygonOffsetElement);
+  SO_ENABLE(SoCallbackAction, SoLineWidthElement);
+  SO_ENABLE(SoCallbackAction, SoPointSizeElement);
+  SO_ENABLE(SoCallbackAction, SoLinePatternElement);
+  SO_ENABLE(SoCallbackAction, SoClipPlaneElement);
+  SO_ENABLE(SoCallbackAction, SoLightElement);
+  SO_ENABLE(SoCallbackAction, SoEnvironmentElement);
+  SO_ENABLE(SoCallbackAction, SoLightAttenuationElement);
+  SO_ENABLE(SoCallbackAction, SoFontNameElement);
+  SO_ENABLE(SoCallbackAction, SoFontSizeElement);
   SO_ENABLE(SoCallbackAction, SoCoordinateElement);
   SO_ENABLE(SoCallbackAction, SoNormalElement);
   SO_ENABLE(SoCallbackAction, SoMultiTextureCoordinateElement);
@@ -368,4 +401,85 @@ int32_t
 SoCallbackAction::getSwitch() const
 {
   return SoSwitchElement::get(getState());
+}
+
+// -- material and draw state ----------------------------------------------
+
+void
+SoCallbackAction::getMaterial(SbColor & ambient, SbColor & diffuse, SbColor & specular, SbColor & emission,
+                              float & shininess, float & transparency, const int index) const
+{
+  SoState * state = getState();
+  ambient = SoLazyElement::getAmbient(state);
+  diffuse = SoLazyElement::getDiffuse(state, index);
+  specular = SoLazyElement::getSpecular(state);
+  emission = SoLazyElement::getEmissive(state);
+  shininess = SoLazyElement::getShininess(state);
+  transparency = SoLazyElement::getTransparency(state, index);
+}
+
+SoShapeHints::VertexOrdering
+SoCallbackAction::getVertexOrdering() const
+{
+  return static_cast<SoShapeHints::VertexOrdering>(SoShapeHintsElement::getVertexOrdering(getState()));
+}
+
+SoShapeHints::ShapeType
+SoCallbackAction::getShapeType() const
+{
+  return static_cast<SoShapeHints::ShapeType>(SoShapeHintsElement::getShapeType(getState()));
+}
+
+SoShapeHints::FaceType
+SoCallbackAction::getFaceType() const
+{
+  return static_cast<SoShapeHints::FaceType>(SoShapeHintsElement::getFaceType(getState()));
+}
+
+float
+SoCallbackAction::getCreaseAngle() const
+{
+  return SoCreaseAngleElement::get(getState());
+}
+
+SoLightModel::Model
+SoCallbackAction::getLightModel() const
+{
+  return static_cast<SoLightModel::Model>(SoLightModelElement::get(getState()));
+}
+
+SoDrawStyle::Style
+SoCallbackAction::getDrawStyle() const
+{
+  return static_cast<SoDrawStyle::Style>(SoDrawStyleElement::get(getState()));
+}
+
+float
+SoCallbackAction::getLineWidth() const
+{
+  return SoLineWidthElement::get(getState());
+}
+
+float
+SoCallbackAction::getPointSize() const
+{
+  return SoPointSizeElement::get(getState());
+}
+
+unsigned short
+SoCallbackAction::getLinePattern() const
+{
+  return static_cast<unsigned short>(SoLinePatternElement::get(getState()));
+}
+
+SoComplexity::Type
+SoCallbackAction::getComplexityType() const
+{
+  return static_cast<SoComplexity::Type>(SoComplexityTypeElement::get(getState()));
+}
+
+SoTransparencyTypeElement::TransparencyType
+SoCallbackAction::getTransparencyType() const
+{
+  return SoTransparencyTypeElement::get(getState());
 }

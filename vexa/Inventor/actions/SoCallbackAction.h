@@ -7,6 +7,11 @@
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/actions/SoSubAction.h>
+#include <Inventor/elements/SoTransparencyTypeElement.h>
+#include <Inventor/nodes/SoComplexity.h>
+#include <Inventor/nodes/SoDrawStyle.h>
+#include <Inventor/nodes/SoLightModel.h>
+#include <Inventor/nodes/SoShapeHints.h>
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinateBinding.h>
 
@@ -26,8 +31,7 @@ class SoPrimitiveVertex;
 //
 // Still to come with the shapes and property elements: generating
 // primitives (shapes call shouldGeneratePrimitives and the invoke methods),
-// and the getters of material, material and normal bindings, shape hints,
-// draw style, light model, font and the like.
+// and the getters of material and normal bindings, font and the like.
 class VEXA_DLL_API SoCallbackAction : public SoAction {
   typedef SoAction inherited;
   SO_ACTION_HEADER(SoCallbackAction);
@@ -87,6 +91,23 @@ public:
   float getFocalDistance() const;
   float getComplexity() const;
   int32_t getSwitch() const;
+
+  // -- material and draw state at the current node ---------------------------
+  // The diffuse colour and transparency of material index (clamped into the
+  // current lists); the other components have one value.
+  void getMaterial(SbColor & ambient, SbColor & diffuse, SbColor & specular, SbColor & emission, float & shininess,
+                   float & transparency, const int index = 0) const;
+  SoShapeHints::VertexOrdering getVertexOrdering() const;
+  SoShapeHints::ShapeType getShapeType() const;
+  SoShapeHints::FaceType getFaceType() const;
+  float getCreaseAngle() const;
+  SoLightModel::Model getLightModel() const;
+  SoDrawStyle::Style getDrawStyle() const;
+  float getLineWidth() const;
+  float getPointSize() const;
+  unsigned short getLinePattern() const;
+  SoComplexity::Type getComplexityType() const;
+  SoTransparencyTypeElement::TransparencyType getTransparencyType() const;
 
   // What the last pre-callbacks answered.
   Response getCurrentResponse() const { return response; }

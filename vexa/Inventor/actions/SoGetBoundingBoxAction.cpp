@@ -5,9 +5,12 @@
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -31,6 +34,9 @@ SoGetBoundingBoxAction::initClass()
   SO_ENABLE(SoGetBoundingBoxAction, SoSwitchElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoOverrideElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoDrawStyleElement);
+  SO_ENABLE(SoGetBoundingBoxAction, SoShapeHintsElement);
+  SO_ENABLE(SoGetBoundingBoxAction, SoFontNameElement);
+  SO_ENABLE(SoGetBoundingBoxAction, SoFontSizeElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoCoordinateElement);
 }
 

@@ -5,9 +5,13 @@
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoDecimationPercentageElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -38,6 +42,10 @@ SoGetPrimitiveCountAction::initClass()
   SO_ENABLE(SoGetPrimitiveCountAction, SoDrawStyleElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationTypeElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoDecimationPercentageElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoShapeHintsElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoLazyElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoFontNameElement);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoFontSizeElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoCoordinateElement);
 }
 

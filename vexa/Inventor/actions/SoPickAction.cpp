@@ -1,9 +1,14 @@
 #include <Inventor/actions/SoPickAction.h>
 
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCoordinateElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoMultiTextureCoordinateElement.h>
 #include <Inventor/elements/SoMultiTextureImageElement.h>
@@ -11,6 +16,7 @@
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
@@ -35,6 +41,12 @@ SoPickAction::initClass()
   SO_ENABLE(SoPickAction, SoOverrideElement);
   SO_ENABLE(SoPickAction, SoDrawStyleElement);
   SO_ENABLE(SoPickAction, SoPickStyleElement);
+  SO_ENABLE(SoPickAction, SoShapeHintsElement);
+  SO_ENABLE(SoPickAction, SoLazyElement);
+  SO_ENABLE(SoPickAction, SoCreaseAngleElement);
+  SO_ENABLE(SoPickAction, SoFontNameElement);
+  SO_ENABLE(SoPickAction, SoFontSizeElement);
+  SO_ENABLE(SoPickAction, SoClipPlaneElement);
   SO_ENABLE(SoPickAction, SoCoordinateElement);
   SO_ENABLE(SoPickAction, SoNormalElement);
   SO_ENABLE(SoPickAction, SoMultiTextureCoordinateElement);

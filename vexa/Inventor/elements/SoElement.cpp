@@ -2,18 +2,43 @@
 
 #include <Inventor/elements/SoAccumulatedElement.h>
 #include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCoordinateElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
+#include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
+#include <Inventor/elements/SoEnvironmentElement.h>
 #include <Inventor/elements/SoFloatElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/elements/SoGLCacheContextElement.h>
+#include <Inventor/elements/SoGLClipPlaneElement.h>
+#include <Inventor/elements/SoGLDrawStyleElement.h>
+#include <Inventor/elements/SoGLEnvironmentElement.h>
+#include <Inventor/elements/SoGLLazyElement.h>
+#include <Inventor/elements/SoGLLightIdElement.h>
+#include <Inventor/elements/SoGLLinePatternElement.h>
+#include <Inventor/elements/SoGLLineWidthElement.h>
+#include <Inventor/elements/SoGLModelMatrixElement.h>
 #include <Inventor/elements/SoGLMultiTextureCoordinateElement.h>
 #include <Inventor/elements/SoGLMultiTextureEnabledElement.h>
 #include <Inventor/elements/SoGLMultiTextureImageElement.h>
+#include <Inventor/elements/SoGLPointSizeElement.h>
+#include <Inventor/elements/SoGLPolygonOffsetElement.h>
+#include <Inventor/elements/SoGLProjectionMatrixElement.h>
 #include <Inventor/elements/SoGLTextureMatrixElement.h>
+#include <Inventor/elements/SoGLViewingMatrixElement.h>
+#include <Inventor/elements/SoGLViewportRegionElement.h>
 #include <Inventor/elements/SoInt32Element.h>
+#include <Inventor/elements/SoLazyElement.h>
+#include <Inventor/elements/SoLightAttenuationElement.h>
+#include <Inventor/elements/SoLightElement.h>
+#include <Inventor/elements/SoLightModelElement.h>
+#include <Inventor/elements/SoLinePatternElement.h>
+#include <Inventor/elements/SoLineWidthElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoMultiTextureCoordinateElement.h>
@@ -23,14 +48,20 @@
 #include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
+#include <Inventor/elements/SoPointSizeElement.h>
+#include <Inventor/elements/SoPolygonOffsetElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoReplacedElement.h>
+#include <Inventor/elements/SoReplacedMatrixElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
+#include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/elements/SoTextureMatrixElement.h>
 #include <Inventor/elements/SoTextureOverrideElement.h>
 #include <Inventor/elements/SoTextureQualityElement.h>
+#include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
@@ -74,6 +105,7 @@ SoElement::initElements()
   SoFloatElement::initClass();
   SoInt32Element::initClass();
   SoReplacedElement::initClass();
+  SoReplacedMatrixElement::initClass();
 
   SoCacheElement::initClass();
   SoComplexityElement::initClass();
@@ -91,6 +123,38 @@ SoElement::initElements()
   SoViewingMatrixElement::initClass();
   SoViewportRegionElement::initClass();
 
+  SoCreaseAngleElement::initClass();
+  SoLazyElement::initClass();
+  SoLightModelElement::initClass();
+  SoLinePatternElement::initClass();
+  SoLineWidthElement::initClass();
+  SoPointSizeElement::initClass();
+  SoPolygonOffsetElement::initClass();
+  SoShapeHintsElement::initClass();
+  SoShapeStyleElement::initClass();
+  SoTransparencyTypeElement::initClass();
+  SoClipPlaneElement::initClass();
+  SoCullElement::initClass();
+  SoEnvironmentElement::initClass();
+  SoFontNameElement::initClass();
+  SoFontSizeElement::initClass();
+  SoLightAttenuationElement::initClass();
+  SoLightElement::initClass();
+
+  // GL variants after the classes they derive from.
+  SoGLDrawStyleElement::initClass();
+  SoGLLazyElement::initClass();
+  SoGLLinePatternElement::initClass();
+  SoGLLineWidthElement::initClass();
+  SoGLPointSizeElement::initClass();
+  SoGLPolygonOffsetElement::initClass();
+  SoGLClipPlaneElement::initClass();
+  SoGLEnvironmentElement::initClass();
+  SoGLLightIdElement::initClass();
+  SoGLModelMatrixElement::initClass();
+  SoGLProjectionMatrixElement::initClass();
+  SoGLViewingMatrixElement::initClass();
+  SoGLViewportRegionElement::initClass();
   SoCoordinateElement::initClass();
   SoNormalElement::initClass();
   SoMultiTextureCoordinateElement::initClass();
@@ -148,6 +212,14 @@ SoElement::push(SoState *)
 void
 SoElement::pop(SoState *, const SoElement *)
 {
+}
+
+SoElement *
+SoElement::getBottomOfStack()
+{
+  SoElement * bottom = this;
+  while (bottom->nextInStack) bottom = bottom->nextInStack;
+  return bottom;
 }
 
 SbBool

@@ -61,6 +61,9 @@ protected:
   SoElement();
 
   void setTypeId(const SoType type) { typeId = type; }
+  // The element at the bottom of this one's stack, made with the state: a
+  // place for what must last one whole traversal (a warning given once).
+  SoElement * getBottomOfStack();
   void setStackIndex(const int index) { stackIndex = index; }
 
 private:

@@ -1,5 +1,6 @@
 #include <Inventor/elements/SoGLMultiTextureImageElement.h>
 
+#include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/misc/SoGLImage.h>
 
 #include <GL/gl.h>
@@ -114,10 +115,9 @@ SoGLMultiTextureImageElement::rebind(SoState * state)
 }
 
 void
-SoGLMultiTextureImageElement::updateShapeStyleTransparency(SoState *, SbBool)
+SoGLMultiTextureImageElement::updateShapeStyleTransparency(SoState * state, SbBool transparent)
 {
-  // The shape style element is told here that textured shapes are
-  // transparent; it is wired where that element lives.
+  SoShapeStyleElement::setTransparentTexture(state, transparent);
 }
 
 void

@@ -31,8 +31,8 @@ public:
   static void rebind(SoState * state);
 
 protected:
-  // Where texturing with a transparent image tells the shape style that
-  // the state is transparent.
+  // The one place that tells the shape style whether texturing makes the
+  // state transparent.
   static void updateShapeStyleTransparency(SoState * state, SbBool transparent);
 
 private:

@@ -2,53 +2,20 @@
 
 SO_ELEMENT_SOURCE(SoProjectionMatrixElement)
 
-namespace {
-
-const SbMatrix &
-defaultValue()
-{
-  static const SbMatrix value = SbMatrix::identity();
-  return value;
-}
-
-} // namespace
-
 void
 SoProjectionMatrixElement::initClass()
 {
-  SO_ELEMENT_INTERNAL_INIT_CLASS(SoProjectionMatrixElement, SoReplacedElement);
-}
-
-void
-SoProjectionMatrixElement::init(SoState * state)
-{
-  inherited::init(state);
-  matrixValue = defaultValue();
-}
-
-void
-SoProjectionMatrixElement::push(SoState * state)
-{
-  inherited::push(state);
-  matrixValue = static_cast<const SoProjectionMatrixElement *>(getNextInStack())->matrixValue;
+  SO_ELEMENT_INTERNAL_INIT_CLASS(SoProjectionMatrixElement, SoReplacedMatrixElement);
 }
 
 void
 SoProjectionMatrixElement::set(SoState * state, SoNode * node, const SbMatrix & matrix)
 {
-  SoProjectionMatrixElement * element = static_cast<SoProjectionMatrixElement *>(getElement(state, classStackIndex, node));
-  if (element) element->setElt(matrix);
+  inherited::set(classStackIndex, state, node, matrix);
 }
 
 const SbMatrix &
 SoProjectionMatrixElement::get(SoState * state)
 {
-  const SoProjectionMatrixElement * element = static_cast<const SoProjectionMatrixElement *>(getConstElement(state, classStackIndex));
-  return element ? element->matrixValue : defaultValue();
-}
-
-void
-SoProjectionMatrixElement::setElt(const SbMatrix & matrix)
-{
-  matrixValue = matrix;
+  return inherited::get(classStackIndex, state);
 }

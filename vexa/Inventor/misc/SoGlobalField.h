@@ -4,7 +4,8 @@
 #include <Inventor/fields/SoFieldContainer.h>
 #include <Inventor/fields/SoFieldData.h>
 
-// The container of one global field (SoDB::createGlobalField). In files a global field appears as the source of connections:
+// The container of one global field (SoDB::createGlobalField). In files a global field appears as
+// the source of connections:
 // "GlobalField { fields [ SFTime realTime ] realTime 12.5 }". Reading that
 // finds or creates the global field, and the object read stands for it.
 class VEXA_DLL_API SoGlobalField : public SoFieldContainer {

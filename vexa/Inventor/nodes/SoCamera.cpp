@@ -10,6 +10,8 @@
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/actions/SoPickAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
+#include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoProjectionMatrixElement.h>
@@ -237,6 +239,7 @@ SoCamera::doAction(SoAction * action)
   SoViewingMatrixElement::set(state, this, model.inverse().multRight(affine));
   SoProjectionMatrixElement::set(state, this, projection);
   SoFocalDistanceElement::set(state, this, focalDistance.getValue());
+  SoCullElement::setViewVolume(state, volume);
 }
 
 void
@@ -267,6 +270,13 @@ void
 SoCamera::pick(SoPickAction * action)
 {
   doAction(action);
+}
+
+void
+SoCamera::rayPick(SoRayPickAction * action)
+{
+  doAction(action);
+  action->computeWorldSpaceRay();
 }
 
 void

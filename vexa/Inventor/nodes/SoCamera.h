@@ -17,8 +17,8 @@ class SoState;
 // The base of the cameras. A camera sits at position, turned by orientation
 // from looking down -z with +y up, and sees from nearDistance to
 // farDistance. Traversal places the camera's frame under the model matrix in
-// force at the camera and sets the view volume, viewing, projection and
-// focal-distance elements for what follows.
+// force at the camera and sets the view volume, viewing, projection,
+// focal-distance and cull elements for what follows.
 //
 // Subclasses say what the camera sees through getViewVolume (built with
 // makeViewVolume, which adds the frame and the stereo eye) and how it frames
@@ -79,6 +79,8 @@ public:
   void getBoundingBox(SoGetBoundingBoxAction * action) override;
   void handleEvent(SoHandleEventAction * action) override;
   void pick(SoPickAction * action) override;
+  // Sets the view volume, then has the action aim its ray through it.
+  void rayPick(SoRayPickAction * action) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
   void audioRender(SoAudioRenderAction * action) override;
 

@@ -17,32 +17,58 @@
 #include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/misc/SoChildList.h>
+#include <Inventor/nodes/SoAnnotation.h>
+#include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCamera.h>
+#include <Inventor/nodes/SoClipPlane.h>
+#include <Inventor/nodes/SoComplexity.h>
+#include <Inventor/nodes/SoCone.h>
 #include <Inventor/nodes/SoCoordinate3.h>
 #include <Inventor/nodes/SoCoordinate4.h>
+#include <Inventor/nodes/SoCube.h>
+#include <Inventor/nodes/SoCylinder.h>
+#include <Inventor/nodes/SoDirectionalLight.h>
+#include <Inventor/nodes/SoDrawStyle.h>
+#include <Inventor/nodes/SoEnvironment.h>
+#include <Inventor/nodes/SoFont.h>
+#include <Inventor/nodes/SoFontStyle.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
+#include <Inventor/nodes/SoLOD.h>
+#include <Inventor/nodes/SoLevelOfDetail.h>
+#include <Inventor/nodes/SoLight.h>
+#include <Inventor/nodes/SoLightModel.h>
+#include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoMatrixTransform.h>
 #include <Inventor/nodes/SoNormal.h>
 #include <Inventor/nodes/SoNormalBinding.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
+#include <Inventor/nodes/SoPackedColor.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoPickStyle.h>
+#include <Inventor/nodes/SoPointLight.h>
+#include <Inventor/nodes/SoPolygonOffset.h>
 #include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoRotationXYZ.h>
 #include <Inventor/nodes/SoScale.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoShape.h>
+#include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/nodes/SoSphere.h>
+#include <Inventor/nodes/SoSpotLight.h>
 #include <Inventor/nodes/SoSwitch.h>
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinate2.h>
 #include <Inventor/nodes/SoTextureCoordinate3.h>
 #include <Inventor/nodes/SoTextureCoordinateBinding.h>
 #include <Inventor/nodes/SoTransform.h>
+#include <Inventor/nodes/SoTransformSeparator.h>
 #include <Inventor/nodes/SoTransformation.h>
 #include <Inventor/nodes/SoTranslation.h>
+#include <Inventor/nodes/SoTransparencyType.h>
 #include <vx/atexit.h>
 
 SoType SoNode::classTypeId;
@@ -97,7 +123,11 @@ SoNode::initClasses()
   SoNode::initClass();
   SoGroup::initClass();
   SoSeparator::initClass();
+  SoAnnotation::initClass();
   SoSwitch::initClass();
+  SoTransformSeparator::initClass();
+  SoLOD::initClass();
+  SoLevelOfDetail::initClass();
   SoCallback::initClass();
   SoInfo::initClass();
   SoTransformation::initClass();
@@ -114,6 +144,23 @@ SoNode::initClasses()
   SoMaterialBinding::initClass();
   SoNormalBinding::initClass();
   SoPickStyle::initClass();
+  SoMaterial::initClass();
+  SoBaseColor::initClass();
+  SoPackedColor::initClass();
+  SoShapeHints::initClass();
+  SoLightModel::initClass();
+  SoDrawStyle::initClass();
+  SoComplexity::initClass();
+  SoTransparencyType::initClass();
+  SoPolygonOffset::initClass();
+  SoLight::initClass();
+  SoDirectionalLight::initClass();
+  SoPointLight::initClass();
+  SoSpotLight::initClass();
+  SoEnvironment::initClass();
+  SoClipPlane::initClass();
+  SoFont::initClass();
+  SoFontStyle::initClass();
   SoCoordinate3::initClass();
   SoCoordinate4::initClass();
   SoNormal::initClass();
@@ -121,6 +168,11 @@ SoNode::initClasses()
   SoTextureCoordinate3::initClass();
   SoTextureCoordinateBinding::initClass();
   SoTexture2::initClass();
+  SoShape::initClass();
+  SoCube::initClass();
+  SoSphere::initClass();
+  SoCylinder::initClass();
+  SoCone::initClass();
 }
 
 void

@@ -4,7 +4,7 @@
 #include <Inventor/actions/SoPickAction.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
-#include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoPropertyValue.h>
 
 SO_NODE_SOURCE(SoPickStyle)
 
@@ -32,17 +32,11 @@ SoPickStyle::~SoPickStyle() = default;
 void
 SoPickStyle::doAction(SoAction * action)
 {
-  if (style.isIgnored()) return;
   SoState * state = action->getState();
-  if (SoOverrideElement::getPickStyleOverride(state)) return;
-
-  const int value = style.getValue();
-  if (value < SHAPE || value > UNPICKABLE) {
-    SoDebugError::postWarning("SoPickStyle::doAction", "style %d is no pick style; the element keeps its value", value);
-    return;
-  }
-  SoPickStyleElement::set(state, this, static_cast<SoPickStyleElement::Style>(value));
-  if (isOverride()) SoOverrideElement::setPickStyleOverride(state, this, TRUE);
+  if (!SoPropertyValue::isSettable(style, state, &SoOverrideElement::getPickStyleOverride)) return;
+  if (!SoPropertyValue::isInRange(style, SHAPE, UNPICKABLE, "SoPickStyle::doAction", "style", "pick style")) return;
+  SoPickStyleElement::set(state, this, static_cast<SoPickStyleElement::Style>(style.getValue()));
+  SoPropertyValue::markOverride(this, state, &SoOverrideElement::setPickStyleOverride);
 }
 
 void

@@ -1,6 +1,10 @@
 #include <Inventor/nodes/SoSeparator.h>
 
+#include <Inventor/SbBox3f.h>
 #include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/elements/SoCullElement.h>
+#include <Inventor/elements/SoViewportRegionElement.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoState.h>
 
@@ -78,10 +82,20 @@ SoSeparator::GLRender(SoGLRenderAction * action)
   }
 }
 
+SbBool
+SoSeparator::cullTest(SoState * state)
+{
+  if (renderCulling.getValue() != ON) return FALSE;
+  SoGetBoundingBoxAction boxAction(SoViewportRegionElement::get(state));
+  boxAction.apply(this);
+  return SoCullElement::cullTest(state, boxAction.getBoundingBox());
+}
+
 void
 SoSeparator::GLRenderBelowPath(SoGLRenderAction * action)
 {
   SoState * state = action->getState();
+  if (cullTest(state)) return;
   state->push();
   children->traverse(action);
   state->pop();

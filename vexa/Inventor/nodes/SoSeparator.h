@@ -4,7 +4,11 @@
 #include <Inventor/fields/SoSFEnum.h>
 #include <Inventor/nodes/SoGroup.h>
 
-// A group whose effect on the traversal state ends with it.
+class SoState;
+
+// A group whose effect on the traversal state ends with it. With
+// renderCulling ON a GL render skips the children when their box lies
+// wholly outside the cull planes (the camera's view volume); AUTO is OFF.
 class VEXA_DLL_API SoSeparator : public SoGroup {
   typedef SoGroup inherited;
   SO_NODE_HEADER(SoSeparator);
@@ -34,6 +38,10 @@ public:
 
 protected:
   ~SoSeparator() override;
+
+  // TRUE when renderCulling is ON and the children's box lies wholly
+  // outside the cull element's planes.
+  SbBool cullTest(SoState * state);
 
 private:
   void addFields();

@@ -1,0 +1,21 @@
+#ifndef VEXA_SOLEVELCHOICE_H
+#define VEXA_SOLEVELCHOICE_H
+
+#include <Inventor/SbBasic.h>
+
+#include <functional>
+
+class SoAction;
+class SoChildList;
+
+// What the level-of-detail groups share: on a path only the path's children
+// are traversed, otherwise the one child choose answers (none for -1).
+class VEXA_DLL_API SoLevelChoice {
+public:
+  static void traverse(SoAction * action, SoChildList * children, const std::function<int()> & choose);
+  // The child for a level found past the thresholds: the last child when
+  // there are fewer children than levels; -1 without children.
+  static int clampToChildren(int level, int numChildren);
+};
+
+#endif

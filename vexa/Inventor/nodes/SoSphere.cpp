@@ -1,0 +1,91 @@
+#include <Inventor/nodes/SoSphere.h>
+
+#include <Inventor/SoPrimitiveVertex.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/misc/SoShapeTessellation.h>
+
+#include <cmath>
+#include <vector>
+
+SO_NODE_SOURCE(SoSphere)
+
+void
+SoSphere::initClass()
+{
+  SO_NODE_INTERNAL_INIT_CLASS(SoSphere, SoShape, "Shape");
+}
+
+SoSphere::SoSphere()
+{
+  SO_NODE_INTERNAL_CONSTRUCTOR(SoSphere);
+  SO_NODE_ADD_FIELD(radius, (1.0f));
+}
+
+SoSphere::~SoSphere() = default;
+
+void
+SoSphere::sphereVertex(SoPrimitiveVertex & vertex, int j, int stacks, float s, const SbVec2f & direction) const
+{
+  const double polar = M_PI * j / stacks;
+  const float ring = static_cast<float>(std::sin(polar));
+  const SbVec3f unit(ring * direction[0], static_cast<float>(std::cos(polar)), ring * direction[1]);
+  vertex.setNormal(unit);
+  vertex.setPoint(unit * radius.getValue());
+  vertex.setTextureCoords(SbVec2f(s, 1.0f - static_cast<float>(j) / stacks));
+}
+
+void
+SoSphere::generatePrimitives(SoAction * action)
+{
+  const float complexity = getComplexityValue(action);
+  const int slices = SoShapeTessellation::sphereSlices(complexity);
+  const int stacks = SoShapeTessellation::sphereStacks(complexity);
+  std::vector<SbVec2f> ring;
+  SoShapeTessellation::ringDirections(slices, ring);
+
+  // Each cell between two stacks and two slices is a quad; at the poles
+  // it shrinks to the triangle without the pole's double vertex, whose
+  // texture coordinate sits in the middle of the cell.
+  SoPrimitiveVertex upperLeft, lowerLeft, lowerRight, upperRight;
+  beginShape(action, TRIANGLES);
+  for (int j = 0; j < stacks; ++j) {
+    for (int i = 0; i < slices; ++i) {
+      const float s0 = static_cast<float>(i) / slices;
+      const float s1 = static_cast<float>(i + 1) / slices;
+      const float sMiddle = (s0 + s1) * 0.5f;
+      sphereVertex(upperLeft, j, stacks, j == 0 ? sMiddle : s0, ring[i]);
+      sphereVertex(upperRight, j, stacks, s1, ring[i + 1]);
+      sphereVertex(lowerLeft, j + 1, stacks, j + 1 == stacks ? sMiddle : s0, ring[i]);
+      sphereVertex(lowerRight, j + 1, stacks, j + 1 == stacks ? sMiddle : s1, ring[i + 1]);
+      if (j + 1 < stacks) {
+        shapeVertex(&upperLeft);
+        shapeVertex(&lowerLeft);
+        shapeVertex(&lowerRight);
+      }
+      if (j > 0) {
+        shapeVertex(&upperLeft);
+        shapeVertex(&lowerRight);
+        shapeVertex(&upperRight);
+      }
+    }
+  }
+  endShape();
+}
+
+void
+SoSphere::computeBBox(SoAction *, SbBox3f & box, SbVec3f & center)
+{
+  const float r = std::fabs(radius.getValue());
+  box.setBounds(-r, -r, -r, r, r, r);
+  center.setValue(0.0f, 0.0f, 0.0f);
+}
+
+void
+SoSphere::getPrimitiveCount(SoGetPrimitiveCountAction * action)
+{
+  if (!shouldPrimitiveCount(action)) return;
+  const float complexity = getComplexityValue(action);
+  const int slices = SoShapeTessellation::sphereSlices(complexity);
+  const int stacks = SoShapeTessellation::sphereStacks(complexity);
+  action->addNumTriangles(2 * slices * (stacks - 1));
+}
