@@ -351,3 +351,22 @@ TEST(SoTexture2, AnAlphaImageMakesTheStateTransparentUntilASeparatorEnds)
   inner->unref();
   root->unref();
 }
+
+TEST(SoTexture2, DrawsTexturedInEachContextItIsRenderedIn)
+{
+  GLTestContext first(8, 8);
+  GLTestContext second(8, 8);
+  ASSERT_TRUE(first.isValid());
+  ASSERT_TRUE(second.isValid());
+  const unsigned char green[] = {0, 255, 0};
+  GLStep quality = nearestQuality();
+  GLStep draw([](SoState *) { drawTexturedQuad(); });
+  SoSeparator * root = textureScene({quality.node(), textureWith(green, 1, 1, 3), draw.node()});
+  for (int round = 0; round < 2; ++round) {
+    renderInto(first, root);
+    EXPECT_EQ(first.pixel(4, 4), rgba(0, 255, 0, 255)) << round;
+    renderInto(second, root);
+    EXPECT_EQ(second.pixel(4, 4), rgba(0, 255, 0, 255)) << round;
+  }
+  root->unref();
+}
