@@ -3,7 +3,6 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/errors/SoDebugError.h>
-#include <Inventor/misc/SoContextHandler.h>
 #include <Inventor/misc/SoGLOffscreenContext.h>
 #include <Inventor/misc/SoImageWriter.h>
 #include <Inventor/nodes/SoNode.h>
@@ -73,14 +72,10 @@ public:
   int bufferComponents = 0;
 };
 
+// The context announces its own destruction, while it is still current, to
+// whoever keeps GL objects in it.
 SoOffscreenRendererP::~SoOffscreenRendererP()
 {
-  // GL objects of this context (textures, buffers) are deleted while it is
-  // still current.
-  if (context && context->makeCurrent()) {
-    SoContextHandler::destructingContext(context->getCacheContextId());
-    context->releaseCurrent();
-  }
   delete context;
   delete ownAction;
 }
