@@ -6,6 +6,7 @@
 #include <Inventor/SoPathList.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoTranslation.h>
 
@@ -337,6 +338,44 @@ TEST_F(RenderPassesTest, APathThroughOneAlreadyPutAsideIsNotPutAsideAgain)
   renderer.getGLRenderAction()->setTransparencyType(SoGLRenderAction::DELAYED_BLEND);
   ASSERT_TRUE(renderer.render(root));
   EXPECT_EQ(log, (std::vector<std::string>{"under 0", "under 1"}));
+}
+
+} // namespace
+
+namespace {
+
+// A node that does not claim transparency itself is transparent when the
+// state says so: "m"/"t" for the pass, 1 when skipped, + or - for blending.
+TEST_F(RenderPassesTest, TheStateMakesANodeTransparent)
+{
+  const struct {
+    const char * label;
+    const char * material;
+    SoGLRenderAction::TransparencyType type;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"transparent material, delayed", "transparency 0.5", SoGLRenderAction::DELAYED_BLEND, {"m1", "t0+"}},
+      {"transparent material, in place", "transparency 0.5", SoGLRenderAction::BLEND, {"m0+"}},
+      {"opaque material, delayed", "transparency 0", SoGLRenderAction::DELAYED_BLEND, {"m0-"}},
+      {"type NONE draws it as opaque", "transparency 0.5", SoGLRenderAction::NONE, {"m0-"}},
+  };
+  for (const auto & c : cases) {
+    SCOPED_TRACE(c.label);
+    root->removeAllChildren();
+    std::vector<std::string> seen;
+    SoMaterial * material = new SoMaterial;
+    ASSERT_TRUE(material->set(c.material));
+    root->addChild(material);
+    root->addChild(onRender([&seen](SoGLRenderAction * action) {
+      const SbBool skipped = action->handleTransparency(FALSE);
+      const std::string pass = action->isRenderingTranspPaths() ? "t" : "m";
+      seen.push_back(pass + (skipped ? "1" : "0") + (skipped ? "" : glIsEnabled(GL_BLEND) ? "+" : "-"));
+    }));
+    SoOffscreenRenderer renderer(SbViewportRegion(2, 2));
+    renderer.getGLRenderAction()->setTransparencyType(c.type);
+    ASSERT_TRUE(renderer.render(root));
+    EXPECT_EQ(seen, c.expected);
+  }
 }
 
 } // namespace
