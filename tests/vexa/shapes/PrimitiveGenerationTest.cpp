@@ -1,4 +1,5 @@
 #include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/details/SoFaceDetail.h>
 #include <Inventor/details/SoLineDetail.h>
 #include <Inventor/details/SoPointDetail.h>
@@ -115,6 +116,21 @@ TEST_P(Sequences, BecomeThePrimitivesInOrderWithCopiedVertexDetails)
       EXPECT_EQ(delivered[p][v].vertex.getMaterialIndex(), expected);
     }
   }
+}
+
+TEST_P(Sequences, AreCountedAsTheyAreDelivered)
+{
+  const SequenceCase & c = GetParam();
+  SequenceShape * shape = sequenceShape(c.kind, numberedPoints(8));
+  shape->ref();
+  SoGetPrimitiveCountAction count;
+  count.apply(shape);
+  const int expected = static_cast<int>(c.expected.size());
+  const size_t corners = c.expected[0].size();
+  EXPECT_EQ(count.getTriangleCount(), corners == 3 ? expected : 0);
+  EXPECT_EQ(count.getLineCount(), corners == 2 ? expected : 0);
+  EXPECT_EQ(count.getPointCount(), corners == 1 ? expected : 0);
+  shape->unref();
 }
 
 TEST_P(Sequences, PrimitivesCarryTheBeginShapeDetailAsItWasWhenTheyWereCompleted)

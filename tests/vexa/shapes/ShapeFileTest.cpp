@@ -13,6 +13,33 @@
 
 namespace {
 
+TEST(ShapeTypes, RegisterUnderTheShapeBaseWithoutTheirPrefix)
+{
+  const struct {
+    SoType type;
+    const char * name;
+    SoType parent;
+    bool creatable;
+  } cases[] = {
+      {SoShape::getClassTypeId(), "Shape", SoNode::getClassTypeId(), false},
+      {SoCube::getClassTypeId(), "Cube", SoShape::getClassTypeId(), true},
+      {SoSphere::getClassTypeId(), "Sphere", SoShape::getClassTypeId(), true},
+      {SoCylinder::getClassTypeId(), "Cylinder", SoShape::getClassTypeId(), true},
+      {SoCone::getClassTypeId(), "Cone", SoShape::getClassTypeId(), true},
+  };
+  for (const auto & c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.type.getName(), SbName(c.name));
+    EXPECT_EQ(c.type.getParent(), c.parent);
+    EXPECT_EQ(SoType::fromName((SbString("So") + c.name).getString()), c.type);
+    EXPECT_EQ(bool(c.type.canCreateInstance()), c.creatable);
+  }
+  SoNode * cube = new SoCube;
+  cube->ref();
+  EXPECT_FALSE(cube->affectsState());
+  cube->unref();
+}
+
 TEST(ShapeFiles, EachShapeRoundTripsWithItsFields)
 {
   struct Case {
