@@ -3,10 +3,12 @@
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/elements/SoComplexityElement.h>
+#include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCone.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoCylinder.h>
+#include <Inventor/nodes/SoOrthographicCamera.h>
 #include <Inventor/nodes/SoRotationXYZ.h>
 #include <Inventor/nodes/SoScale.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,6 +116,35 @@ TEST_P(Counts, CallbacksAndPrimitiveCountAgreeOnTheTriangles)
 
 INSTANTIATE_TEST_SUITE_P(SolidShapes, Counts, ::testing::ValuesIn(COUNT_CASES),
                          [](const ::testing::TestParamInfo<CountCase> & info) { return info.param.name; });
+
+void
+useScreenSpaceComplexity(void *, SoAction * action)
+{
+  SoComplexityTypeElement::set(action->getState(), SoComplexityTypeElement::SCREEN_SPACE);
+}
+
+TEST(ScreenSpaceComplexity, ScalesWithTheShareOfTheViewTheShapeCovers)
+{
+  // Complexity 0.5 for a sphere filling the view of a camera two units
+  // high: 16 slices; a quarter of the view gives 0.125: 4 slices.
+  for (const auto & c : {std::make_pair(1.0f, 2 * 16 * 7), std::make_pair(0.25f, 2 * 4 * 1)}) {
+    SoOrthographicCamera * camera = new SoOrthographicCamera;
+    camera->position.setValue(0, 0, 5);
+    SoCallback * screenSpace = new SoCallback;
+    screenSpace->setCallback(&useScreenSpaceComplexity);
+    SoSphere * sphere = new SoSphere;
+    sphere->radius = c.first;
+    SoSeparator * root = new SoSeparator;
+    root->ref();
+    root->addChild(camera);
+    root->addChild(screenSpace);
+    root->addChild(sphere);
+    SoGetPrimitiveCountAction count(SbViewportRegion(100, 100));
+    count.apply(root);
+    EXPECT_EQ(count.getTriangleCount(), c.second) << c.first;
+    root->unref();
+  }
+}
 
 struct SurfaceCase {
   const char * name;
