@@ -1,7 +1,6 @@
 #include <Inventor/nodes/SoShape.h>
 
 #include <Inventor/SbViewVolume.h>
-#include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
@@ -18,7 +17,6 @@
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
-#include <Inventor/elements/SoViewportRegionElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoShapeTessellation.h>
 #include <Inventor/misc/SoState.h>
@@ -71,6 +69,31 @@ interpolate(const Value & a, const Value & b, const Value & c, const SbVec3f & w
 {
   return a * weights[0] + b * weights[1] + c * weights[2];
 }
+
+// The vertices of one primitive as the action receives them: those
+// without a detail of their own carry a copy of the beginShape detail as it
+// is now, which lives while the primitive is being delivered.
+class DeliveredVertices {
+public:
+  DeliveredVertices(std::unique_ptr<SoDetail> & slot, const SoDetail * beginDetail,
+                    std::initializer_list<const SoPrimitiveVertex *> given)
+      : slot(slot)
+  {
+    slot.reset(beginDetail ? beginDetail->copy() : nullptr);
+    size_t i = 0;
+    for (const SoPrimitiveVertex * v : given) {
+      vertices[i] = *v;
+      if (!v->getDetail()) vertices[i].setDetail(slot.get());
+      ++i;
+    }
+  }
+  ~DeliveredVertices() { slot.reset(); }
+  const SoPrimitiveVertex * operator[](const size_t i) const { return &vertices[i]; }
+
+private:
+  std::unique_ptr<SoDetail> & slot;
+  SoPrimitiveVertex vertices[3];
+};
 
 } // namespace
 
@@ -332,32 +355,6 @@ SoShape::primitiveDetail() const
   return pimpl->deliveredDetail.get();
 }
 
-// Vertices without a detail of their own carry the primitive's.
-namespace {
-
-class DeliveredVertices {
-public:
-  DeliveredVertices(std::unique_ptr<SoDetail> & slot, const SoDetail * beginDetail,
-                    std::initializer_list<const SoPrimitiveVertex *> given)
-      : slot(slot)
-  {
-    slot.reset(beginDetail ? beginDetail->copy() : nullptr);
-    size_t i = 0;
-    for (const SoPrimitiveVertex * v : given) {
-      vertices[i] = *v;
-      if (!v->getDetail()) vertices[i].setDetail(slot.get());
-      ++i;
-    }
-  }
-  ~DeliveredVertices() { slot.reset(); }
-  const SoPrimitiveVertex * operator[](const size_t i) const { return &vertices[i]; }
-
-private:
-  std::unique_ptr<SoDetail> & slot;
-  SoPrimitiveVertex vertices[3];
-};
-
-} // namespace
 
 void
 SoShape::invokeTriangleCallbacks(SoAction * action, const SoPrimitiveVertex * v1, const SoPrimitiveVertex * v2,
