@@ -131,7 +131,9 @@ TEST_P(RoundShapes, ArePickedOnTheirSurfaceWithNormalPartAndTexture)
   ASSERT_NE(pp, nullptr);
   EXPECT_TRUE(near3(pp->getPoint(), c.point));
   EXPECT_TRUE(near3(pp->getNormal(), c.normal, 0.01f));
-  if (c.part >= 0) EXPECT_EQ(partOf(pp), c.part);
+  if (c.part >= 0) {
+    EXPECT_EQ(partOf(pp), c.part);
+  }
   EXPECT_NEAR(pp->getTextureCoords()[0], c.texture[0], 0.02f);
   EXPECT_NEAR(pp->getTextureCoords()[1], c.texture[1], 1e-4f);
   root->unref();
