@@ -250,6 +250,7 @@ SoRayPickAction::intersect(const SbVec3f & point) const
 SoPickedPoint *
 SoRayPickAction::addIntersection(const SbVec3f & objectSpacePoint, SbBool)
 {
+  if (!worldRayValid) return nullptr;
   SbVec3f worldPoint;
   objectToWorld.multVecMatrix(objectSpacePoint, worldPoint);
   const float depth = depthOf(worldPoint);
