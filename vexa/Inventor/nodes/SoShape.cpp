@@ -215,23 +215,27 @@ SoShape::shouldPrimitiveCount(SoGetPrimitiveCountAction *)
   return TRUE;
 }
 
-void
-SoShape::GLRenderBoundingBox(SoGLRenderAction * action)
+SbBox3f
+SoShape::getObjectBox(SoAction * action)
 {
   SbBox3f box;
   SbVec3f center;
   computeBBox(action, box, center);
-  if (box.isEmpty()) return;
+  return box;
+}
 
-  const SbVec3f middle = box.getCenter();
-  const SbVec3f halfSize = box.getSize() * 0.5f;
+void
+SoShape::GLRenderBoundingBox(SoGLRenderAction * action)
+{
+  const SbBox3f box = getObjectBox(action);
+  if (box.isEmpty()) return;
   glBegin(GL_QUADS);
   for (int f = 0; f < SoShapeTessellation::NUM_BOX_FACES; ++f) {
     SbVec3f corners[4];
     SbVec3f normal;
-    SoShapeTessellation::boxFace(f, halfSize, corners, normal);
+    SoShapeTessellation::boxFace(f, box, corners, normal);
     glNormal3fv(normal.getValue());
-    for (const SbVec3f & corner : corners) glVertex3fv((corner + middle).getValue());
+    for (const SbVec3f & corner : corners) glVertex3fv(corner.getValue());
   }
   glEnd();
 }
@@ -259,9 +263,7 @@ SoShape::getComplexityValue(SoAction * action)
 
   // On screen, a shape filling the viewport gets the full complexity and a
   // smaller one a share in proportion to its projected size.
-  SbBox3f box;
-  SbVec3f center;
-  computeBBox(action, box, center);
+  SbBox3f box = getObjectBox(action);
   if (box.isEmpty()) return complexity;
   box.transform(SoModelMatrixElement::get(state));
   const SbVec2f size = SoViewVolumeElement::get(state).projectBox(box);
@@ -500,19 +502,13 @@ SoShape::rayPickPoint(SoRayPickAction * action, const SoPrimitiveVertex * v)
 void
 SoShape::rayPickBoundingBox(SoRayPickAction * action)
 {
-  SbBox3f box;
-  SbVec3f center;
-  computeBBox(action, box, center);
+  const SbBox3f box = getObjectBox(action);
   if (box.isEmpty()) return;
   computeObjectSpaceRay(action);
-
-  const SbVec3f middle = box.getCenter();
-  const SbVec3f halfSize = box.getSize() * 0.5f;
   for (int f = 0; f < SoShapeTessellation::NUM_BOX_FACES; ++f) {
     SbVec3f corners[4];
     SbVec3f normal;
-    SoShapeTessellation::boxFace(f, halfSize, corners, normal);
-    for (SbVec3f & corner : corners) corner += middle;
+    SoShapeTessellation::boxFace(f, box, corners, normal);
     for (int half = 0; half < 2; ++half) {
       SbVec3f point;
       SbVec3f weights;
