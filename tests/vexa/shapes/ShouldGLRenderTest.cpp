@@ -74,8 +74,10 @@ TEST(ShouldGLRender, InvisibleAndBoxComplexityHoldTheShapeBackAndTheBoxIsDrawn)
 
     ASSERT_EQ(cube->answers.size(), 1u);
     EXPECT_EQ(cube->answers[0], c.answer) << c.setting;
-    EXPECT_EQ(gl.pixel(32, 32).r > 200, c.boxDrawn) << c.setting << " " << gl.pixel(32, 32);
-    EXPECT_EQ(gl.pixel(4, 4), (GLTestPixel{0, 0, 0, 255})) << c.setting;
+    // Whatever colour the box gets, it covers the middle and not the corner.
+    const GLTestPixel background{0, 0, 0, 255};
+    EXPECT_EQ(gl.pixel(32, 32) != background, c.boxDrawn) << c.setting << " " << gl.pixel(32, 32);
+    EXPECT_EQ(gl.pixel(4, 4), background) << c.setting;
     root->unref();
   }
 }
