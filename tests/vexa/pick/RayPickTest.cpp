@@ -417,6 +417,38 @@ TEST(ShapePicks, TrianglesGiveTheirDetailInterpolatedValuesAndNearestMaterial)
   root->unref();
 }
 
+// A shape whose geometry lives in a space of its own, away from the model
+// matrix, as shapes that place themselves do.
+class OffsetShape : public SequenceShape {
+public:
+  SbMatrix objectToWorld;
+  void rayPick(SoRayPickAction * action) override
+  {
+    if (!shouldRayPick(action)) return;
+    computeObjectSpaceRay(action, objectToWorld);
+    generatePrimitives(action);
+  }
+};
+
+TEST(ShapePicks, AnObjectSpaceOfTheShapesOwnPlacesThePickedPoint)
+{
+  initTestShapes();
+  OffsetShape * shape = new OffsetShape;
+  shape->kind = SoShape::TRIANGLES;
+  shape->points = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+  shape->objectToWorld.setTranslate(SbVec3f(5, 0, 0));
+  SoSeparator * root = rootOf<SoSeparator>({shape});
+  SoRayPickAction action(VIEWPORT);
+  EXPECT_EQ(pickRay(action, root, SbVec3f(0, 0, 5), SbVec3f(0, 0, -1)), nullptr);
+  const SoPickedPoint * pp = pickRay(action, root, SbVec3f(5, 0, 5), SbVec3f(0, 0, -1));
+  ASSERT_NE(pp, nullptr);
+  EXPECT_TRUE(near3(pp->getPoint(), SbVec3f(5, 0, 0)));
+  EXPECT_TRUE(near3(pp->getObjectPoint(), SbVec3f(0, 0, 0)));
+  // The line stays in the last object space set.
+  EXPECT_TRUE(near3(action.getLine().getPosition(), SbVec3f(0, 0, 5)));
+  root->unref();
+}
+
 struct RadiusCase {
   const char * name;
   SoShape::TriangleShape kind;
