@@ -108,6 +108,11 @@ struct RoundCase {
 const RoundCase ROUND_CASES[] = {
     {"sphere_front", [] { return new SoSphere; }, {0, 0, 5}, {0, 0, -1}, {0, 0, 1}, {0, 0, 1}, -1, {0.5f, 0.5f}},
     {"sphere_left", [] { return new SoSphere; }, {-5, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, -1, {0.25f, 0.5f}},
+    // Spheres are picked on the true sphere, between divisions too.
+    {"sphere_oblique", [] { return new SoSphere; }, {0.6f, 0, 5}, {0, 0, -1}, {0.6f, 0, 0.8f}, {0.6f, 0, 0.8f}, -1,
+     {0.602416f, 0.5f}},
+    {"sphere_from_above", [] { return new SoSphere; }, {0, 5, 0.6f}, {0, -1, 0}, {0, 0.8f, 0.6f}, {0, 0.8f, 0.6f},
+     -1, {0.5f, 0.795167f}},
     {"cylinder_side", [] { return new SoCylinder; }, {0, 0.5f, 5}, {0, 0, -1}, {0, 0.5f, 1}, {0, 0, 1}, 0,
      {0.5f, 0.75f}},
     {"cylinder_top", [] { return new SoCylinder; }, {0, 5, 0}, {0, -1, 0}, {0, 1, 0}, {0, 1, 0}, 1, {0.5f, 0.5f}},
@@ -235,6 +240,15 @@ TEST(PickAll, ListsEveryHitNearestFirstWithItsPath)
     EXPECT_TRUE(path->getTail()->isOfType(SoCube::getClassTypeId()));
     EXPECT_EQ(points[i]->getObjectPoint()[2], i % 2 == 0 ? 1.0f : -1.0f);
   }
+
+  // A sphere is entered and left.
+  SoSeparator * sphere = rootOf<SoSeparator>({translation(0, 0, -3), new SoSphere});
+  action.apply(sphere);
+  ASSERT_EQ(action.getPickedPointList().getLength(), 2);
+  EXPECT_TRUE(near3(action.getPickedPoint(0)->getPoint(), SbVec3f(0, 0, -2)));
+  EXPECT_TRUE(near3(action.getPickedPoint(1)->getPoint(), SbVec3f(0, 0, -4)));
+  EXPECT_TRUE(near3(action.getPickedPoint(1)->getNormal(), SbVec3f(0, 0, -1)));
+  sphere->unref();
 
   // A single pick keeps the nearest only, and a new apply starts afresh.
   action.setPickAll(FALSE);
