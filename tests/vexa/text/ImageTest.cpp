@@ -62,9 +62,9 @@ TEST_F(Image, PixelsLandAroundTheOriginAsTheAlignmentsSay)
     EXPECT_EQ(ink.minX, x) << c.hor;
     EXPECT_EQ(ink.minY, y) << c.vert;
     EXPECT_EQ(ink.count, 8) << c.hor;
-    EXPECT_EQ(gl.pixel(x, y), RED) << c.hor;
-    EXPECT_EQ(gl.pixel(x + 2, y + 1), GREEN) << c.hor;
-    EXPECT_EQ(gl.pixel(x + 3, y), BLUE) << c.hor;
+    EXPECT_EQ(pixel(x, y), RED) << c.hor;
+    EXPECT_EQ(pixel(x + 2, y + 1), GREEN) << c.hor;
+    EXPECT_EQ(pixel(x + 3, y), BLUE) << c.hor;
     root->unref();
   }
 }
@@ -86,9 +86,9 @@ TEST_F(Image, WidthAndHeightAboveZeroZoomThePicture)
     EXPECT_EQ(ink.maxX - ink.minX + 1, c.shownWidth);
     EXPECT_EQ(ink.maxY - ink.minY + 1, c.shownHeight);
     // The last column is blue, the upper half green.
-    EXPECT_EQ(gl.pixel(ORIGIN_X + c.shownWidth - 1, ORIGIN_Y + c.shownHeight - 1), BLUE);
-    EXPECT_EQ(gl.pixel(ORIGIN_X, ORIGIN_Y + c.shownHeight - 1), GREEN);
-    EXPECT_EQ(gl.pixel(ORIGIN_X, ORIGIN_Y), RED);
+    EXPECT_EQ(pixel(ORIGIN_X + c.shownWidth - 1, ORIGIN_Y + c.shownHeight - 1), BLUE);
+    EXPECT_EQ(pixel(ORIGIN_X, ORIGIN_Y + c.shownHeight - 1), GREEN);
+    EXPECT_EQ(pixel(ORIGIN_X, ORIGIN_Y), RED);
     root->unref();
   }
 }
@@ -102,13 +102,13 @@ TEST_F(Image, AlphaBlendsOverWhatIsBehind)
   veil->image.setValue(SbVec2s(4, 1), 2, la);
   SoSeparator * root = scene({picture(), veil});
   render(root);
-  EXPECT_EQ(gl.pixel(ORIGIN_X, ORIGIN_Y), RED);
-  const GLTestPixel half = gl.pixel(ORIGIN_X + 1, ORIGIN_Y);
+  EXPECT_EQ(pixel(ORIGIN_X, ORIGIN_Y), RED);
+  const GLTestPixel half = pixel(ORIGIN_X + 1, ORIGIN_Y);
   EXPECT_NEAR(half.r, 255, 1);
   EXPECT_NEAR(half.g, 128, 1);
   EXPECT_NEAR(half.b, 128, 1);
-  EXPECT_EQ(gl.pixel(ORIGIN_X + 2, ORIGIN_Y), (GLTestPixel{255, 255, 255, 255}));
-  EXPECT_EQ(gl.pixel(ORIGIN_X + 3, ORIGIN_Y), (GLTestPixel{0, 0, 0, 255}));
+  EXPECT_EQ(pixel(ORIGIN_X + 2, ORIGIN_Y), (GLTestPixel{255, 255, 255, 255}));
+  EXPECT_EQ(pixel(ORIGIN_X + 3, ORIGIN_Y), (GLTestPixel{0, 0, 0, 255}));
   root->unref();
 }
 

@@ -8,7 +8,10 @@
 #include <Inventor/details/SoTextDetail.h>
 #include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoFont.h>
+#include <Inventor/nodes/SoLightModel.h>
+#include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
+#include <Inventor/nodes/SoRotationXYZ.h>
 #include <Inventor/nodes/SoText3.h>
 
 #include "TextTestSupport.h"
@@ -286,6 +289,46 @@ TEST_F(Text3, EveryActionGivesItsGlyphsBack)
   EXPECT_GT(count.getTriangleCount(), 0);
   EXPECT_EQ(SoGlyph::getNumHeldReferences(), held);
   root->unref();
+}
+
+TEST_F(Text3, EachPartDrawsInItsMaterial)
+{
+  struct Case {
+    const char * view;
+    float turn;  // about y
+    int binding;
+    GLTestPixel expected;
+  };
+  const GLTestPixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  const Case cases[] = {
+      {"front", 0.0f, SoMaterialBinding::PER_PART, red},
+      {"back", static_cast<float>(M_PI), SoMaterialBinding::PER_PART, blue},
+      {"back", static_cast<float>(M_PI), SoMaterialBinding::OVERALL, red},
+  };
+  const Outlines stem = outlinesOf("I");
+  const float middle = 0.5f * (stem.ink.getMin()[0] + stem.ink.getMax()[0]);
+  for (const Case & c : cases) {
+    SoLightModel * unlit = new SoLightModel;
+    unlit->model = SoLightModel::BASE_COLOR;
+    SoMaterial * material = new SoMaterial;
+    material->diffuseColor.set1Value(0, SbColor(1, 0, 0));
+    material->diffuseColor.set1Value(1, SbColor(0, 1, 0));
+    material->diffuseColor.set1Value(2, SbColor(0, 0, 1));
+    SoMaterialBinding * binding = new SoMaterialBinding;
+    binding->value = c.binding;
+    SoRotationXYZ * turn = new SoRotationXYZ;
+    turn->axis = SoRotationXYZ::Y;
+    turn->angle = c.turn;
+    SoText3 * text = new SoText3;
+    text->string = "I";
+    text->parts = SoText3::ALL;
+    SoSeparator * root = scene({unlit, material, binding, turn, font(1.0f), text});
+    render(root);
+    const float x = c.turn == 0.0f ? middle : -middle;
+    EXPECT_EQ(pixel(static_cast<int>(WIDTH / 2 + x * PIXELS_PER_UNIT), HEIGHT / 2 + 8), c.expected)
+        << c.view << " " << c.binding;
+    root->unref();
+  }
 }
 
 TEST_F(Text3, AsciiTextWidthStretchesEachLineToIt)

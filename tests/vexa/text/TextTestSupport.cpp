@@ -1,9 +1,6 @@
 #include "TextTestSupport.h"
 
-#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
-
-#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,28 +19,46 @@ TextScene::scene(std::initializer_list<SoNode *> nodes)
   return root;
 }
 
+void
+TextScene::SetUp()
+{
+  renderer.setComponents(SoOffscreenRenderer::RGB_TRANSPARENCY);
+  renderer.setBackgroundColor(SbColor(0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(renderer.makeCurrent()) << "no offscreen GL context";
+}
+
 Ink
 TextScene::render(SoNode * root)
 {
-  gl.context().makeCurrent();
-  glViewport(0, 0, WIDTH, HEIGHT);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  SoGLRenderAction action(viewport());
-  action.setCacheContext(gl.context().getCacheContextId());
-  action.apply(root);
+  EXPECT_TRUE(renderer.render(root));
   return inkOf();
+}
+
+GLTestPixel
+TextScene::pixel(const int x, const int y) const
+{
+  GLTestPixel p;
+  const unsigned char * buffer = renderer.getBuffer();
+  if (!buffer || x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT) {
+    ADD_FAILURE() << "no pixel (" << x << ", " << y << ")";
+    return p;
+  }
+  const unsigned char * at = buffer + 4 * (static_cast<size_t>(y) * WIDTH + x);
+  p.r = at[0];
+  p.g = at[1];
+  p.b = at[2];
+  p.a = at[3];
+  return p;
 }
 
 Ink
 TextScene::inkOf(const int y0, const int y1) const
 {
-  const std::vector<GLTestPixel> pixels = gl.pixels();
   Ink ink;
   int brightest = -1;
   for (int y = std::max(0, y0); y <= std::min(HEIGHT - 1, y1); ++y) {
     for (int x = 0; x < WIDTH; ++x) {
-      const GLTestPixel & p = pixels[static_cast<size_t>(y) * WIDTH + x];
+      const GLTestPixel p = pixel(x, y);
       const int sum = p.r + p.g + p.b;
       if (sum == 0) continue;
       if (ink.count == 0) {

@@ -3,6 +3,7 @@
 
 #include <Inventor/SbBox2f.h>
 #include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoOffscreenRenderer.h>
 #include <Inventor/misc/SoGlyph.h>
 #include <Inventor/nodes/SoSeparator.h>
 
@@ -36,18 +37,20 @@ public:
 
 protected:
 
-  void SetUp() override { ASSERT_TRUE(gl.isValid()); }
+  void SetUp() override;
 
   // A referenced separator holding the camera, then the nodes.
   static SoSeparator * scene(std::initializer_list<SoNode *> nodes);
   static SbViewportRegion viewport() { return SbViewportRegion(WIDTH, HEIGHT); }
 
-  // Clears to black and draws root; answers the ink, optionally only in
-  // the rows from y0 to y1.
+  // Draws root over black; answers the ink, optionally only in the rows
+  // from y0 to y1.
   Ink render(SoNode * root);
   Ink inkOf(int y0 = 0, int y1 = HEIGHT - 1) const;
+  // A pixel of the last picture, (0, 0) at the lower left.
+  GLTestPixel pixel(int x, int y) const;
 
-  GLTestContext gl{WIDTH, HEIGHT};
+  SoOffscreenRenderer renderer{viewport()};
 };
 
 // The pixel width of a string in the default font at a pixel size, as
