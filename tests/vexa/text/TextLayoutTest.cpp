@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -45,6 +46,30 @@ TEST(TextLayout, LinesCountCharactersNotBytes)
   EXPECT_GT(line.glyphs[2].pen[0], line.glyphs[1].pen[0]);
   EXPECT_TRUE(layout.getLine(1).glyphs.empty());
   EXPECT_LT(layout.getLine(1).baseline, 0.0f);
+}
+
+TEST(TextLayout, JustifiedBitmapLinesKeepTheirGlyphSpacing)
+{
+  SoMFString strings;
+  strings.set1Value(0, "Wilt");
+  strings.set1Value(1, "WiltW");
+  SoTextLayout left;
+  left.layoutBitmaps(strings, "defaultFont", 13.0f, 1.25f, SoTextLayout::LEFT);
+  for (const int justification : {SoTextLayout::CENTER, SoTextLayout::RIGHT}) {
+    SoTextLayout moved;
+    moved.layoutBitmaps(strings, "defaultFont", 13.0f, 1.25f, justification);
+    for (int l = 0; l < 2; ++l) {
+      const auto & from = left.getLine(l).glyphs;
+      const auto & to = moved.getLine(l).glyphs;
+      ASSERT_EQ(from.size(), to.size());
+      const float shift = to[0].pen[0] - from[0].pen[0];
+      EXPECT_EQ(shift, std::round(shift)) << justification;
+      for (size_t g = 0; g < from.size(); ++g) {
+        EXPECT_EQ(to[g].pen[0] - from[g].pen[0], shift) << justification << " line " << l << " glyph " << g;
+        EXPECT_EQ(to[g].pen[1], std::round(to[g].pen[1]));
+      }
+    }
+  }
 }
 
 } // namespace

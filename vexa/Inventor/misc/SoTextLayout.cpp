@@ -93,10 +93,15 @@ SoTextLayout::justify(const int justification, const float width)
 
 void
 SoTextLayout::finishLine(Line & line, const int justification, const float lineHeight, const float spacing,
-                         const int index)
+                         const int index, const SbBool wholePixels)
 {
   line.left = justify(justification, line.width);
   line.baseline = -static_cast<float>(index) * spacing * lineHeight;
+  // Moving whole pixels keeps every pen the same distance from the next.
+  if (wholePixels) {
+    line.left = std::round(line.left);
+    line.baseline = std::round(line.baseline);
+  }
   for (Glyph & g : line.glyphs) g.pen += SbVec2f(line.left, line.baseline);
 }
 
@@ -132,9 +137,7 @@ SoTextLayout::layoutBitmaps(const SoMFString & strings, const SbName & fontName,
       previous = glyph;
     }
     line.width = pen;
-    finishLine(line, justification, lineHeight, lineSpacing, i);
-    line.left = std::round(line.left);
-    for (Glyph & g : line.glyphs) g.pen[0] = std::round(g.pen[0]);
+    finishLine(line, justification, lineHeight, lineSpacing, i, TRUE);
     lines.push_back(std::move(line));
     stretches.push_back(1.0f);
   }
@@ -174,7 +177,7 @@ SoTextLayout::layoutOutlines(const SoMFString & strings, const SbName & fontName
       g.advance *= stretch;
     }
     line.width = pen * stretch;
-    finishLine(line, justification, lineHeight, lineSpacing, i);
+    finishLine(line, justification, lineHeight, lineSpacing, i, FALSE);
     lines.push_back(std::move(line));
     stretches.push_back(stretch);
   }

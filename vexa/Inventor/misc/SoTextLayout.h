@@ -81,7 +81,7 @@ public:
 
 private:
   void clear();
-  void finishLine(Line & line, int justification, float lineHeight, float spacing, int index);
+  void finishLine(Line & line, int justification, float lineHeight, float spacing, int index, SbBool wholePixels);
 
   std::vector<Line> lines;
   std::vector<float> stretches;
