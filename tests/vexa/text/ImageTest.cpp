@@ -3,12 +3,18 @@
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoImage.h>
+#include <Inventor/nodes/SoText2.h>
 #include <Inventor/nodes/SoTranslation.h>
 
 #include "support/DebugErrorCapture.h"
 #include "TextTestSupport.h"
 
+#include <GL/gl.h>
+
+#include <functional>
 #include <vector>
 
 namespace {
@@ -109,6 +115,52 @@ TEST_F(Image, AlphaBlendsOverWhatIsBehind)
   EXPECT_NEAR(half.b, 128, 1);
   EXPECT_EQ(pixel(ORIGIN_X + 2, ORIGIN_Y), (GLTestPixel{255, 255, 255, 255}));
   EXPECT_EQ(pixel(ORIGIN_X + 3, ORIGIN_Y), (GLTestPixel{0, 0, 0, 255}));
+  root->unref();
+}
+
+// Text and images draw with GL state of their own; what follows them finds
+// the state that no element owns as it was before.
+TEST_F(Image, TextAndImagesLeaveTheGLStateTheyFound)
+{
+  struct Seen {
+    GLint alignment = 0;
+    GLboolean blending = GL_FALSE, texturing = GL_FALSE;
+    GLfloat zoom = 0.0f;
+  };
+  Seen before, after;
+  auto look = [](Seen & seen) {
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &seen.alignment);
+    seen.blending = glIsEnabled(GL_BLEND);
+    seen.texturing = glIsEnabled(GL_TEXTURE_2D);
+    glGetFloatv(GL_ZOOM_X, &seen.zoom);
+  };
+  std::function<void()> lookBefore = [&] { look(before); };
+  std::function<void()> lookAfter = [&] { look(after); };
+  SoCallback * set = new SoCallback;
+  set->setCallback(
+      [](void * data, SoAction * action) {
+        if (!action->isOfType(SoGLRenderAction::getClassTypeId())) return;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+        glEnable(GL_TEXTURE_2D);
+        (*static_cast<std::function<void()> *>(data))();
+      },
+      &lookBefore);
+  SoCallback * check = new SoCallback;
+  check->setCallback(
+      [](void * data, SoAction * action) {
+        if (action->isOfType(SoGLRenderAction::getClassTypeId())) (*static_cast<std::function<void()> *>(data))();
+      },
+      &lookAfter);
+  SoImage * image = picture();
+  image->width = 6;
+  SoText2 * text = new SoText2;
+  text->string = "Hi";
+  SoSeparator * root = scene({set, image, text, check});
+  render(root);
+  EXPECT_EQ(after.alignment, 8);
+  EXPECT_EQ(after.blending, before.blending);
+  EXPECT_EQ(after.texturing, before.texturing);
+  EXPECT_EQ(after.zoom, before.zoom);
   root->unref();
 }
 

@@ -47,6 +47,24 @@ SoScreenAnchor::setRasterPosition(const SbVec2f & offset) const
   glMatrixMode(GL_MODELVIEW);
 }
 
+void
+SoScreenAnchor::beginPixelTransfer()
+{
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+  glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
+}
+
+void
+SoScreenAnchor::endPixelTransfer()
+{
+  glPopClientAttrib();
+}
+
 SbVec3f
 SoScreenAnchor::toObject(const SbVec2f & offset) const
 {

@@ -39,6 +39,11 @@ public:
   // view; this one is always valid. GL's matrices are kept.
   void setRasterPosition(const SbVec2f & offset) const;
 
+  // Unpacks tightly packed rows (glBitmap, glDrawPixels) until
+  // endPixelTransfer() restores the caller's unpacking.
+  static void beginPixelTransfer();
+  static void endPixelTransfer();
+
   // The object-space point at a pixel offset from the origin.
   SbVec3f toObject(const SbVec2f & offset) const;
   // The object-space box of a pixel rectangle around the origin (empty for

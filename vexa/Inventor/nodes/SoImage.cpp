@@ -120,13 +120,9 @@ SoImage::drawPixels(const SbBox2f & rectangle) const
   }
   const SbVec2f shown = rectangle.getSize();
   glPixelZoom(shown[0] / size[0], shown[1] / size[1]);
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  SoScreenAnchor::beginPixelTransfer();
   glDrawPixels(size[0], size[1], pixelFormat(nc), GL_UNSIGNED_BYTE, pixels);
-  glPopClientAttrib();
+  SoScreenAnchor::endPixelTransfer();
 }
 
 void

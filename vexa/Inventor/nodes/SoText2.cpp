@@ -63,14 +63,9 @@ SoText2::GLRender(SoGLRenderAction * action)
   glPushAttrib(GL_ENABLE_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_TEXTURE_2D);
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+  SoScreenAnchor::beginPixelTransfer();
   drawGlyphs(anchor, text);
-  glPopClientAttrib();
+  SoScreenAnchor::endPixelTransfer();
   glPopAttrib();
 }
 
