@@ -164,6 +164,29 @@ TEST_F(Image, TextAndImagesLeaveTheGLStateTheyFound)
   root->unref();
 }
 
+TEST_F(Image, AnImageWithAlphaWaitsForTheTransparentPassWhenTheTypeDelays)
+{
+  struct Case {
+    int type;
+    bool veiled;  // the translucent image blends over the opaque one drawn after it
+  };
+  const Case cases[] = {{SoGLRenderAction::BLEND, false},
+                        {SoGLRenderAction::DELAYED_BLEND, true},
+                        {SoGLRenderAction::SORTED_OBJECT_BLEND, true}};
+  const unsigned char la[] = {255, 128};
+  for (const Case & c : cases) {
+    SoImage * veil = new SoImage;
+    veil->image.setValue(SbVec2s(1, 1), 2, la);
+    SoSeparator * root = scene({veil, picture()});
+    renderer.getGLRenderAction()->setTransparencyType(static_cast<SoGLRenderAction::TransparencyType>(c.type));
+    render(root);
+    const GLTestPixel seen = pixel(ORIGIN_X, ORIGIN_Y);
+    EXPECT_EQ(seen.r, 255) << c.type;
+    EXPECT_NEAR(seen.g, c.veiled ? 128 : 0, 1) << c.type;
+    root->unref();
+  }
+}
+
 TEST_F(Image, BoxAndPickAreTheScreenRectangle)
 {
   SoTranslation * move = new SoTranslation;

@@ -97,7 +97,10 @@ SoImage::GLRender(SoGLRenderAction * action)
     warnAboutFile();
     return;
   }
-  if (!shouldGLRender(action)) return;
+  SbVec2s size;
+  int nc = 0;
+  image.getValue(size, nc);
+  if (!shouldGLRender(action, nc == 2 || nc == 4)) return;
   const SoScreenAnchor anchor(action->getState());
   if (!anchor.isVisible()) return;
   glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
