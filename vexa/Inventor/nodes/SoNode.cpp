@@ -24,6 +24,18 @@
 #include <Inventor/nodes/SoClipPlane.h>
 #include <Inventor/nodes/SoComplexity.h>
 #include <Inventor/nodes/SoCone.h>
+#include <Inventor/nodes/SoFaceSet.h>
+#include <Inventor/nodes/SoIndexedFaceSet.h>
+#include <Inventor/nodes/SoIndexedLineSet.h>
+#include <Inventor/nodes/SoIndexedShape.h>
+#include <Inventor/nodes/SoLineSet.h>
+#include <Inventor/nodes/SoMarkerSet.h>
+#include <Inventor/nodes/SoNonIndexedShape.h>
+#include <Inventor/nodes/SoPointSet.h>
+#include <Inventor/nodes/SoQuadMesh.h>
+#include <Inventor/nodes/SoTriangleStripSet.h>
+#include <Inventor/nodes/SoVertexProperty.h>
+#include <Inventor/nodes/SoVertexShape.h>
 #include <Inventor/nodes/SoCoordinate3.h>
 #include <Inventor/nodes/SoCoordinate4.h>
 #include <Inventor/nodes/SoCube.h>
@@ -171,6 +183,18 @@ SoNode::initClasses()
   SoSphere::initClass();
   SoCylinder::initClass();
   SoCone::initClass();
+  SoVertexProperty::initClass();
+  SoVertexShape::initClass();
+  SoNonIndexedShape::initClass();
+  SoFaceSet::initClass();
+  SoTriangleStripSet::initClass();
+  SoQuadMesh::initClass();
+  SoLineSet::initClass();
+  SoPointSet::initClass();
+  SoMarkerSet::initClass();
+  SoIndexedShape::initClass();
+  SoIndexedFaceSet::initClass();
+  SoIndexedLineSet::initClass();
 }
 
 void

@@ -1,0 +1,110 @@
+#include <Inventor/nodes/SoTriangleStripSet.h>
+
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/elements/SoCoordinateElement.h>
+#include <Inventor/misc/SoNormalCache.h>
+#include <Inventor/misc/SoVertexBinding.h>
+#include <Inventor/misc/SoVertexRuns.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
+
+SO_NODE_SOURCE(SoTriangleStripSet)
+
+void
+SoTriangleStripSet::initClass()
+{
+  SO_NODE_INTERNAL_INIT_CLASS(SoTriangleStripSet, SoNonIndexedShape, "NonIndexedShape");
+}
+
+SoTriangleStripSet::SoTriangleStripSet()
+{
+  SO_NODE_INTERNAL_CONSTRUCTOR(SoTriangleStripSet);
+  SO_NODE_ADD_FIELD(numVertices, (-1));
+}
+
+SoTriangleStripSet::~SoTriangleStripSet() = default;
+
+void
+SoTriangleStripSet::getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first, const char * source) const
+{
+  const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
+  first = getFirstVertex(state, source);
+  inherited::getRunLengths(numVertices, first, coords ? coords->getNum() : 0, lengths, source);
+}
+
+void
+SoTriangleStripSet::layOut(SoState * state, SbBool needNormals, SoVertexRuns & runs, const char * source)
+{
+  SoVertexBinding materials;
+  SoVertexBinding normals;
+  const SbBool generated = setUpRuns(state, needNormals, runs, materials, normals);
+  std::vector<int32_t> lengths;
+  int32_t first = 0;
+  getRunLengths(state, lengths, first, source);
+  layOutRuns(SoVertexRuns::TRIANGLE_STRIP, lengths, first, materials, normals, runs);
+  // Per-face values change inside a strip, at the vertex completing each
+  // triangle.
+  const SbBool generatedFlat = generated && SoCreaseAngleElement::get(state) <= 0.0f;
+  runs.flatShaded = materials.getFollows() == SoVertexBinding::PER_FACE ||
+                    normals.getFollows() == SoVertexBinding::PER_FACE || generatedFlat;
+}
+
+void
+SoTriangleStripSet::GLRender(SoGLRenderAction * action)
+{
+  const VertexPropertyScope scope(this, action);
+  if (!shouldGLRender(action)) return;
+  SoVertexRuns runs;
+  layOut(action->getState(), isLit(action->getState()), runs, "SoTriangleStripSet::GLRender");
+  renderRuns(action, runs);
+}
+
+void
+SoTriangleStripSet::generatePrimitives(SoAction * action)
+{
+  SoVertexRuns runs;
+  layOut(action->getState(), TRUE, runs, "SoTriangleStripSet::generatePrimitives");
+  generateRuns(action, runs);
+}
+
+void
+SoTriangleStripSet::getPrimitiveCount(SoGetPrimitiveCountAction * action)
+{
+  const VertexPropertyScope scope(this, action);
+  if (!shouldPrimitiveCount(action)) return;
+  SoVertexRuns runs;
+  layOut(action->getState(), FALSE, runs, "SoTriangleStripSet::getPrimitiveCount");
+  countRuns(action, runs);
+}
+
+void
+SoTriangleStripSet::computeBBox(SoAction * action, SbBox3f & box, SbVec3f & center)
+{
+  std::vector<int32_t> lengths;
+  int32_t first = 0;
+  getRunLengths(action->getState(), lengths, first, "SoTriangleStripSet::computeBBox");
+  int total = 0;
+  for (const int32_t length : lengths) total += length;
+  computeCoordBBox(action, total, box, center);
+}
+
+SbBool
+SoTriangleStripSet::generateDefaultNormals(SoState * state, SoNormalCache * cache)
+{
+  std::vector<int32_t> lengths;
+  int32_t vertex = 0;
+  getRunLengths(state, lengths, vertex, nullptr);
+  // Each triangle wound as the strip is; a vertex first appears in the
+  // triangle it completes, whose normal it then carries.
+  std::vector<int32_t> faces;
+  for (const int32_t length : lengths) {
+    for (int32_t i = 2; i < length; ++i) {
+      const int32_t v = vertex + i;
+      const SbBool odd = (i % 2) == 1;
+      faces.insert(faces.end(), {odd ? v - 1 : v - 2, odd ? v - 2 : v - 1, v, -1});
+    }
+    vertex += length;
+  }
+  generateCoordinateNormals(state, faces, cache);
+  return TRUE;
+}
