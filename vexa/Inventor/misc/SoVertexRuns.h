@@ -21,16 +21,15 @@ struct SoVertexCorner {
 };
 
 // A vertex shape laid out for drawing and primitive generation: runs of
-// corners (faces, strips, polylines, points), the arrays the corners index
+// corners (faces, polylines, points), the arrays the corners index
 // and how the attributes vary. The shapes lay themselves out from their
 // fields and the state; the drawing, the primitives and the counts all
 // read the same layout, so they cannot disagree.
 class VEXA_DLL_API SoVertexRuns {
 public:
-  enum Kind { FACE, TRIANGLE_STRIP, QUAD_STRIP, POLYLINE, POINTS };
+  enum Kind { FACE, POLYLINE, POINTS };
   // part and face are the detail indices of the run's first primitive:
-  // faces and strips count faces (triangles, quads), polylines count
-  // segments.
+  // polylines count their segments as faces.
   struct Run {
     Kind kind;
     int32_t first;
@@ -67,11 +66,9 @@ public:
   // its second longest onto t at the same scale.
   SbVec4f getTexCoord(const SoVertexCorner & corner, const SbVec3f & point, const SbVec3f & normal) const;
 
-  // Whether colours (normals) change from vertex to vertex, and whether
-  // they change per face inside strips, which needs flat shading.
+  // Whether colours (normals) change from vertex to vertex.
   SbBool materialsVary = FALSE;
   SbBool normalsVary = FALSE;
-  SbBool flatShaded = FALSE;
   // Faces may be concave: they are cut into triangles, not fans.
   SbBool concaveFaces = FALSE;
 

@@ -2,9 +2,11 @@
 
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/elements/SoCoordinateElement.h>
+#include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
 #include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoNormalCache.h>
 #include <Inventor/misc/SoVertexBinding.h>
 
 #include <algorithm>
@@ -72,38 +74,22 @@ SoNonIndexedShape::getRunLengths(const SoMFInt32 & numVertices, int32_t first, i
   if (negative > 0 && source) SoDebugError::postWarning(source, "%d negative vertex counts skipped", negative);
 }
 
-namespace {
-
-// The face the corner at i of a run counts for under per-face bindings.
-int32_t
-faceOf(SoVertexRuns::Kind kind, int32_t run, int32_t faceBase, int32_t i)
-{
-  if (kind == SoVertexRuns::TRIANGLE_STRIP) return faceBase + std::max(0, i - 2);
-  return run;
-}
-
-} // namespace
-
 void
 SoNonIndexedShape::layOutRuns(SoVertexRuns::Kind kind, const std::vector<int32_t> & lengths, int32_t first,
                               SoVertexBinding & materials, SoVertexBinding & normals, SoVertexRuns & runs)
 {
   int32_t vertex = first;
-  int32_t faceBase = 0;     // triangles of the strips before
   int32_t segmentBase = 0;  // segments of the polylines before
   for (size_t r = 0; r < lengths.size(); ++r) {
     const int32_t run = static_cast<int32_t>(r);
     const int32_t count = lengths[r];
-    const int32_t detailFace = kind == SoVertexRuns::POLYLINE ? segmentBase
-                               : kind == SoVertexRuns::FACE   ? run
-                                                              : faceBase;
-    runs.beginRun(kind, run, detailFace);
+    runs.beginRun(kind, run, kind == SoVertexRuns::POLYLINE ? segmentBase : run);
     for (int32_t i = 0; i < count; ++i, ++vertex) {
       SoVertexCounters at;
       at.position = vertex;
       at.vertex = vertex;
       at.part = kind == SoVertexRuns::POINTS ? vertex : run;
-      at.face = kind == SoVertexRuns::POINTS ? vertex : faceOf(kind, run, faceBase, i);
+      at.face = kind == SoVertexRuns::POINTS ? vertex : run;
       SoVertexCorner corner;
       corner.coord = vertex;
       corner.texCoord = vertex;
@@ -112,7 +98,6 @@ SoNonIndexedShape::layOutRuns(SoVertexRuns::Kind kind, const std::vector<int32_t
       runs.addCorner(corner);
     }
     runs.endRun();
-    faceBase += std::max(0, count - 2);
     segmentBase += std::max(0, count - 1);
   }
 }
@@ -139,4 +124,46 @@ SoNonIndexedShape::setUpRuns(SoState * state, SbBool generateNormals, SoVertexRu
   runs.materialsVary = materials.getFollows() != SoVertexBinding::OVERALL;
   runs.normalsVary = normals.getFollows() != SoVertexBinding::OVERALL;
   return generated;
+}
+
+void
+SoNonIndexedShape::layOutFaces(const FaceList & faces, SbBool generatedNormals, SoVertexBinding & materials,
+                               SoVertexBinding & normals, SoVertexRuns & runs)
+{
+  SoVertexCounters at;
+  int32_t position = 0;
+  SbBool inFace = FALSE;
+  for (size_t i = 0; i < faces.indices.size(); ++i) {
+    const int32_t index = faces.indices[i];
+    if (index == -1) {
+      if (inFace) runs.endRun();
+      inFace = FALSE;
+      ++at.face;
+      continue;
+    }
+    at.part = at.face < static_cast<int32_t>(faces.parts.size()) ? faces.parts[static_cast<size_t>(at.face)] : 0;
+    if (!inFace) runs.beginRun(SoVertexRuns::FACE, at.part, at.face);
+    inFace = TRUE;
+    at.position = index;
+    at.vertex = index;
+    SoVertexCorner corner;
+    corner.coord = index;
+    corner.texCoord = index;
+    corner.material = materials.index(at);
+    corner.normal = generatedNormals ? position : normals.index(at);
+    ++position;
+    runs.addCorner(corner);
+  }
+  if (inFace) runs.endRun();
+}
+
+void
+SoNonIndexedShape::generateFaceNormals(SoState * state, const FaceList & faces, SoNormalCache * cache)
+{
+  const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
+  const int32_t numCoords = coords ? coords->getNum() : 0;
+  std::vector<SbVec3f> points(static_cast<size_t>(numCoords));
+  for (int32_t i = 0; i < numCoords; ++i) points[static_cast<size_t>(i)] = coords->get3(i);
+  cache->generatePerVertex(points.data(), numCoords, faces.indices.data(), static_cast<int>(faces.indices.size()),
+                           SoCreaseAngleElement::get(state), !isClockwise(state));
 }

@@ -40,12 +40,24 @@ protected:
   // negative counts are skipped (one warning).
   static void getRunLengths(const SoMFInt32 & numVertices, int32_t first, int32_t numCoords,
                             std::vector<int32_t> & lengths, const char * source);
-  // Lays out runs of the given lengths from first on. Faces count one
-  // face (and part) per run; strips a part per strip and a face per
-  // triangle; polylines a part and a face per polyline; points make one
-  // run in which every point is a part and a face.
+  // Lays out runs of the given lengths from first on. Faces and polylines
+  // count one face and part per run; points make one run in which every
+  // point is a part and a face.
   static void layOutRuns(SoVertexRuns::Kind kind, const std::vector<int32_t> & lengths, int32_t first,
                          SoVertexBinding & materials, SoVertexBinding & normals, SoVertexRuns & runs);
+  // Faces as coordinate indices, each ended by -1, with the part each
+  // face belongs to: how strips and meshes lay out, so that every face
+  // carries its own normals and materials.
+  struct FaceList {
+    std::vector<int32_t> indices;
+    std::vector<int32_t> parts;
+  };
+  // One face run per face; generated normals are one per index that is
+  // not -1, in order, as SoNormalCache::generatePerVertex makes them.
+  static void layOutFaces(const FaceList & faces, SbBool generatedNormals, SoVertexBinding & materials,
+                          SoVertexBinding & normals, SoVertexRuns & runs);
+  // Normals for the faces, smooth within the state's crease angle.
+  static void generateFaceNormals(SoState * state, const FaceList & faces, SoNormalCache * cache);
   // Sets the coordinates, normals (generated when needed and asked for)
   // and texture coordinates of the layout and answers the bindings in
   // force; normals is OVERALL when there are none. TRUE when the normals

@@ -3,7 +3,6 @@
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/elements/SoCoordinateElement.h>
-#include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoNormalCache.h>
 #include <Inventor/misc/SoVertexBinding.h>
@@ -49,60 +48,37 @@ SoQuadMesh::getGrid(SoState * state, int32_t & rows, int32_t & columns, int32_t 
   }
 }
 
+SoNonIndexedShape::FaceList
+SoQuadMesh::getQuads(SoState * state, const char * source) const
+{
+  int32_t rows = 0;
+  int32_t columns = 0;
+  int32_t first = 0;
+  getGrid(state, rows, columns, first, source);
+  FaceList quads;
+  for (int32_t r = 0; r + 1 < rows; ++r) {
+    for (int32_t c = 0; c + 1 < columns; ++c) {
+      const int32_t v = first + r * columns + c;
+      quads.indices.insert(quads.indices.end(), {v, v + columns, v + columns + 1, v + 1, -1});
+      quads.parts.push_back(r);
+    }
+  }
+  return quads;
+}
+
 void
 SoQuadMesh::layOut(SoState * state, SbBool needNormals, SoVertexRuns & runs, const char * source)
 {
   SoVertexBinding materials;
   SoVertexBinding normals;
   const SbBool generated = setUpRuns(state, needNormals, runs, materials, normals);
-  int32_t rows = 0;
-  int32_t columns = 0;
-  int32_t first = 0;
-  getGrid(state, rows, columns, first, source);
-  for (int32_t r = 0; r + 1 < rows; ++r) {
-    const int32_t faceBase = r * (columns - 1);
-    runs.beginRun(SoVertexRuns::QUAD_STRIP, r, faceBase);
-    for (int32_t c = 0; c < columns; ++c) {
-      for (int32_t below = 0; below < 2; ++below) {
-        const int32_t vertex = first + (r + below) * columns + c;
-        SoVertexCounters at;
-        at.position = vertex;
-        at.vertex = vertex;
-        at.part = r;
-        at.face = faceBase + std::max(0, c - 1);
-        SoVertexCorner corner;
-        corner.coord = vertex;
-        corner.texCoord = vertex;
-        corner.material = materials.index(at);
-        corner.normal = normals.index(at);
-        runs.addCorner(corner);
-      }
-    }
-    runs.endRun();
-  }
-  // Per-quad values change inside a strip, at the vertex completing each quad.
-  const SbBool generatedFlat = generated && SoCreaseAngleElement::get(state) <= 0.0f;
-  runs.flatShaded = materials.getFollows() == SoVertexBinding::PER_FACE ||
-                    normals.getFollows() == SoVertexBinding::PER_FACE || generatedFlat;
+  layOutFaces(getQuads(state, source), generated, materials, normals, runs);
 }
 
 SbBool
 SoQuadMesh::generateDefaultNormals(SoState * state, SoNormalCache * cache)
 {
-  int32_t rows = 0;
-  int32_t columns = 0;
-  int32_t first = 0;
-  getGrid(state, rows, columns, first, nullptr);
-  // Quads in row order: a vertex first appears in the quad it completes
-  // in its strip, whose normal it then carries.
-  std::vector<int32_t> faces;
-  for (int32_t r = 0; r + 1 < rows; ++r) {
-    for (int32_t c = 0; c + 1 < columns; ++c) {
-      const int32_t v = first + r * columns + c;
-      faces.insert(faces.end(), {v, v + columns, v + columns + 1, v + 1, -1});
-    }
-  }
-  generateCoordinateNormals(state, faces, cache);
+  generateFaceNormals(state, getQuads(state, nullptr), cache);
   return TRUE;
 }
 

@@ -34,6 +34,8 @@ private:
   // are cut, with a warning from source (none when NULL), when the
   // coordinates run out.
   void getGrid(SoState * state, int32_t & rows, int32_t & columns, int32_t & first, const char * source) const;
+  // The quads in row order, each row of quads a part.
+  FaceList getQuads(SoState * state, const char * source) const;
   void layOut(SoState * state, SbBool needNormals, SoVertexRuns & runs, const char * source);
 };
 

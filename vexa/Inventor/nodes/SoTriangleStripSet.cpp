@@ -6,7 +6,6 @@
 #include <Inventor/misc/SoNormalCache.h>
 #include <Inventor/misc/SoVertexBinding.h>
 #include <Inventor/misc/SoVertexRuns.h>
-#include <Inventor/elements/SoCreaseAngleElement.h>
 
 SO_NODE_SOURCE(SoTriangleStripSet)
 
@@ -32,21 +31,33 @@ SoTriangleStripSet::getRunLengths(SoState * state, std::vector<int32_t> & length
   inherited::getRunLengths(numVertices, first, coords ? coords->getNum() : 0, lengths, source);
 }
 
+SoNonIndexedShape::FaceList
+SoTriangleStripSet::getTriangles(SoState * state, const char * source) const
+{
+  std::vector<int32_t> lengths;
+  int32_t vertex = 0;
+  getRunLengths(state, lengths, vertex, source);
+  // Every other triangle turns round, so that all keep the strip's winding.
+  FaceList triangles;
+  for (size_t strip = 0; strip < lengths.size(); ++strip) {
+    for (int32_t i = 2; i < lengths[strip]; ++i) {
+      const int32_t v = vertex + i;
+      const SbBool odd = (i % 2) == 1;
+      triangles.indices.insert(triangles.indices.end(), {odd ? v - 1 : v - 2, odd ? v - 2 : v - 1, v, -1});
+      triangles.parts.push_back(static_cast<int32_t>(strip));
+    }
+    vertex += lengths[strip];
+  }
+  return triangles;
+}
+
 void
 SoTriangleStripSet::layOut(SoState * state, SbBool needNormals, SoVertexRuns & runs, const char * source)
 {
   SoVertexBinding materials;
   SoVertexBinding normals;
   const SbBool generated = setUpRuns(state, needNormals, runs, materials, normals);
-  std::vector<int32_t> lengths;
-  int32_t first = 0;
-  getRunLengths(state, lengths, first, source);
-  layOutRuns(SoVertexRuns::TRIANGLE_STRIP, lengths, first, materials, normals, runs);
-  // Per-face values change inside a strip, at the vertex completing each
-  // triangle.
-  const SbBool generatedFlat = generated && SoCreaseAngleElement::get(state) <= 0.0f;
-  runs.flatShaded = materials.getFollows() == SoVertexBinding::PER_FACE ||
-                    normals.getFollows() == SoVertexBinding::PER_FACE || generatedFlat;
+  layOutFaces(getTriangles(state, source), generated, materials, normals, runs);
 }
 
 void
@@ -91,20 +102,6 @@ SoTriangleStripSet::computeBBox(SoAction * action, SbBox3f & box, SbVec3f & cent
 SbBool
 SoTriangleStripSet::generateDefaultNormals(SoState * state, SoNormalCache * cache)
 {
-  std::vector<int32_t> lengths;
-  int32_t vertex = 0;
-  getRunLengths(state, lengths, vertex, nullptr);
-  // Each triangle wound as the strip is; a vertex first appears in the
-  // triangle it completes, whose normal it then carries.
-  std::vector<int32_t> faces;
-  for (const int32_t length : lengths) {
-    for (int32_t i = 2; i < length; ++i) {
-      const int32_t v = vertex + i;
-      const SbBool odd = (i % 2) == 1;
-      faces.insert(faces.end(), {odd ? v - 1 : v - 2, odd ? v - 2 : v - 1, v, -1});
-    }
-    vertex += length;
-  }
-  generateCoordinateNormals(state, faces, cache);
+  generateFaceNormals(state, getTriangles(state, nullptr), cache);
   return TRUE;
 }

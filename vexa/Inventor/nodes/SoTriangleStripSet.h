@@ -29,6 +29,8 @@ protected:
 
 private:
   void layOut(SoState * state, SbBool needNormals, SoVertexRuns & runs, const char * source);
+  // The strips' triangles, each wound as its strip, with their strips.
+  FaceList getTriangles(SoState * state, const char * source) const;
   void getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first, const char * source) const;
 };
 

@@ -244,10 +244,6 @@ SoShape::TriangleShape
 primitiveKind(SoVertexRuns::Kind kind)
 {
   switch (kind) {
-  case SoVertexRuns::TRIANGLE_STRIP:
-    return SoShape::TRIANGLE_STRIP;
-  case SoVertexRuns::QUAD_STRIP:
-    return SoShape::QUAD_STRIP;
   case SoVertexRuns::POLYLINE:
     return SoShape::LINE_STRIP;
   case SoVertexRuns::POINTS:
@@ -261,10 +257,6 @@ GLenum
 glMode(SoVertexRuns::Kind kind)
 {
   switch (kind) {
-  case SoVertexRuns::TRIANGLE_STRIP:
-    return GL_TRIANGLE_STRIP;
-  case SoVertexRuns::QUAD_STRIP:
-    return GL_QUAD_STRIP;
   case SoVertexRuns::POLYLINE:
     return GL_LINE_STRIP;
   case SoVertexRuns::POINTS:
@@ -291,12 +283,6 @@ struct RunDetails {
         face.setPoint(i, &point);
       }
       return &face;
-    case SoVertexRuns::TRIANGLE_STRIP:
-    case SoVertexRuns::QUAD_STRIP:
-      face.setFaceIndex(run.face);
-      face.setPartIndex(run.part);
-      face.setNumPoints(0);
-      return &face;
     case SoVertexRuns::POLYLINE:
       line.setLineIndex(run.face);
       line.setPartIndex(run.part);
@@ -305,11 +291,9 @@ struct RunDetails {
       return nullptr;
     }
   }
-  // After vertex i went by: count the primitive it completed.
+  // After vertex i went by: count the segment it completed.
   void advance(SoVertexRuns::Kind kind, int32_t i)
   {
-    if (kind == SoVertexRuns::TRIANGLE_STRIP && i >= 2) face.incFaceIndex();
-    if (kind == SoVertexRuns::QUAD_STRIP && i >= 3 && i % 2 == 1) face.incFaceIndex();
     if (kind == SoVertexRuns::POLYLINE && i >= 1) line.incLineIndex();
   }
 };
@@ -356,24 +340,20 @@ namespace {
 // GL state a vertex shape changes outside the elements, restored at the end.
 class RunsGLState {
 public:
-  RunsGLState(SbBool unlit, SbBool flat)
+  explicit RunsGLState(SbBool unlit) : lightingWas(glIsEnabled(GL_LIGHTING)), unlit(unlit)
   {
-    lightingWas = glIsEnabled(GL_LIGHTING);
-    glGetIntegerv(GL_SHADE_MODEL, &shadeModelWas);
     if (unlit) glDisable(GL_LIGHTING);
-    if (flat) glShadeModel(GL_FLAT);
   }
   ~RunsGLState()
   {
-    if (lightingWas) glEnable(GL_LIGHTING);
-    glShadeModel(static_cast<GLenum>(shadeModelWas));
+    if (unlit && lightingWas) glEnable(GL_LIGHTING);
   }
   RunsGLState(const RunsGLState &) = delete;
   RunsGLState & operator=(const RunsGLState &) = delete;
 
 private:
-  GLboolean lightingWas = GL_FALSE;
-  GLint shadeModelWas = GL_SMOOTH;
+  GLboolean lightingWas;
+  SbBool unlit;
 };
 
 } // namespace
@@ -387,7 +367,7 @@ SoVertexShape::renderRuns(SoGLRenderAction * action, const SoVertexRuns & runs)
   const SbBool colorOnly = materials.isColorOnly();
   const SbBool sendNormals = runs.hasNormals() && !colorOnly;
   const SbBool textured = SoMultiTextureEnabledElement::get(state, 0);
-  const RunsGLState glState(!runs.hasNormals() && !colorOnly, runs.flatShaded);
+  const RunsGLState glState(!runs.hasNormals() && !colorOnly);
 
   std::vector<int> triangles;
   auto send = [&](const SoVertexCorner & corner) {
@@ -421,11 +401,7 @@ SoVertexShape::countRuns(SoGetPrimitiveCountAction * action, const SoVertexRuns 
   for (const SoVertexRuns::Run & run : runs.getRuns()) {
     switch (run.kind) {
     case SoVertexRuns::FACE:
-    case SoVertexRuns::TRIANGLE_STRIP:
       if (run.count >= 3) action->addNumTriangles(run.count - 2);
-      break;
-    case SoVertexRuns::QUAD_STRIP:
-      if (run.count >= 4) action->addNumTriangles(2 * (run.count / 2 - 1));
       break;
     case SoVertexRuns::POLYLINE:
       if (run.count >= 2) action->addNumLines(run.count - 1);
