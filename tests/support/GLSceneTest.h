@@ -7,9 +7,11 @@
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
+#include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSubNode.h>
 
 #include "support/GLTestContext.h"
+#include "support/MathAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -72,16 +74,6 @@ glMatrix(GLenum which)
   return matrix;
 }
 
-inline ::testing::AssertionResult
-nearMatrix(const SbMatrix & actual, const SbMatrix & expected, float tolerance = 1e-4f)
-{
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (!(std::fabs(actual[r][c] - expected[r][c]) <= tolerance))
-        return ::testing::AssertionFailure() << "element [" << r << "][" << c << "] is " << actual[r][c]
-                                             << " instead of " << expected[r][c];
-  return ::testing::AssertionSuccess();
-}
 
 // A perspective camera at (0, 0, distance) looking down -z.
 inline SoPerspectiveCamera *
@@ -92,6 +84,44 @@ cameraAt(float distance, float nearDistance = 1.0f, float farDistance = 100.0f)
   camera->nearDistance = nearDistance;
   camera->farDistance = farDistance;
   return camera;
+}
+
+// root ─ probe, separator ─ (node, probe), probe: what node sets is seen
+// at the second visit only. The root comes referenced.
+inline SoSeparator *
+sceneAround(SoNode * node, SoNode * probe)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  root->addChild(probe);
+  SoSeparator * inner = new SoSeparator;
+  inner->addChild(node);
+  inner->addChild(probe);
+  root->addChild(inner);
+  root->addChild(probe);
+  return root;
+}
+
+// Draws the square -1..1 in x and y at z = 0, facing +z, in white with the
+// current lighting state: a stand-in shape for tests that check pixels.
+inline void
+drawWhiteSquare(void * = nullptr, SoAction * action = nullptr)
+{
+  if (action && !action->isOfType(SoGLRenderAction::getClassTypeId())) return;
+  const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+  const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+  glDisable(GL_COLOR_MATERIAL);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, white);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, black);
+  glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, black);
+  glColor4fv(white);
+  glBegin(GL_QUADS);
+  glNormal3f(0.0f, 0.0f, 1.0f);
+  glVertex3f(-1.0f, -1.0f, 0.0f);
+  glVertex3f(1.0f, -1.0f, 0.0f);
+  glVertex3f(1.0f, 1.0f, 0.0f);
+  glVertex3f(-1.0f, 1.0f, 0.0f);
+  glEnd();
 }
 
 // A fixture with a current GL context of 64 x 64 pixels.
@@ -106,6 +136,8 @@ protected:
   }
   void render(SoNode * root, const SbViewportRegion & viewport = SbViewportRegion(SIZE, SIZE))
   {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SoGLRenderAction action(viewport);
     action.apply(root);
   }

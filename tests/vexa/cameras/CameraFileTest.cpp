@@ -88,7 +88,7 @@ TEST(CameraFiles, DefaultsAbstractBaseAndUnknownMapping)
   SoCallbackAction action(SbViewportRegion(100, 200));
   action.apply(odd);
   EXPECT_EQ(errors.count(SoDebugError::WARNING), before + 1);
-  EXPECT_TRUE(closeTo(screenOf(probe.volume, SbVec3f(0.41421356f * 4.0f, 2.0f * 0.41421356f * 4.0f, -3)),
+  EXPECT_TRUE(nearVec3(screenOf(probe.volume, SbVec3f(0.41421356f * 4.0f, 2.0f * 0.41421356f * 4.0f, -3)),
                       SbVec3f(1, 1, 10.0f * 3.0f / (9.0f * 4.0f)), 1e-3f));
   odd->unref();
 }

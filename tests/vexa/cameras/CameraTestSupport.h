@@ -16,6 +16,8 @@
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoSubNode.h>
 
+#include "support/MathAssertions.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,16 +133,6 @@ screenOf(const SbViewVolume & volume, const SbVec3f & point)
   return screen;
 }
 
-inline ::testing::AssertionResult
-closeTo(const SbVec3f & actual, const SbVec3f & expected, float tolerance = 1e-4f)
-{
-  for (int i = 0; i < 3; ++i)
-    if (!(std::fabs(actual[i] - expected[i]) <= tolerance))
-      return ::testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2]
-                                           << ") instead of (" << expected[0] << ", " << expected[1] << ", "
-                                           << expected[2] << ")";
-  return ::testing::AssertionSuccess();
-}
 
 // The camera's axes in its parent's space.
 inline SbVec3f

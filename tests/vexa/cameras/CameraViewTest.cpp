@@ -14,6 +14,7 @@
 
 #include "CameraTestSupport.h"
 #include "support/DebugErrorCapture.h"
+#include "support/TypeAssertions.h"
 
 #include <cmath>
 #include <functional>
@@ -42,27 +43,17 @@ protected:
 
 TEST_F(CameraTest, TypesCarryTheirNamesAndParents)
 {
-  struct Case {
-    SoType type;
-    const char * name;
-    SoType parent;
-    bool concrete;
-  } cases[] = {
-      {SoCamera::getClassTypeId(), "Camera", SoNode::getClassTypeId(), false},
-      {SoPerspectiveCamera::getClassTypeId(), "PerspectiveCamera", SoCamera::getClassTypeId(), true},
-      {SoOrthographicCamera::getClassTypeId(), "OrthographicCamera", SoCamera::getClassTypeId(), true},
-      {FrustumCamera::getClassTypeId(), "FrustumCamera", SoCamera::getClassTypeId(), true},
+  const RegisteredType rows[] = {
+      {"Camera", "Node", false, SoCamera::getClassTypeId()},
+      {"PerspectiveCamera", "Camera", true, SoPerspectiveCamera::getClassTypeId()},
+      {"OrthographicCamera", "Camera", true, SoOrthographicCamera::getClassTypeId()},
+      {"FrustumCamera", "Camera", true, FrustumCamera::getClassTypeId()},
   };
-  for (const Case & c : cases) {
-    ASSERT_FALSE(c.type.isBad()) << c.name;
-    EXPECT_STREQ(c.type.getName().getString(), c.name);
-    EXPECT_EQ(c.type.getParent(), c.parent) << c.name;
-    EXPECT_EQ(c.type.canCreateInstance(), c.concrete) << c.name;
-  }
+  for (const RegisteredType & row : rows) expectRegistered(row);
 
   Held<SoPerspectiveCamera> camera;
   EXPECT_EQ(camera->viewportMapping.getValue(), int(SoCamera::ADJUST_CAMERA));
-  EXPECT_TRUE(closeTo(camera->position.getValue(), SbVec3f(0, 0, 1)));
+  EXPECT_TRUE(nearVec3(camera->position.getValue(), SbVec3f(0, 0, 1)));
   EXPECT_TRUE(camera->orientation.getValue() == SbRotation::identity());
   EXPECT_FLOAT_EQ(camera->aspectRatio.getValue(), 1.0f);
   EXPECT_FLOAT_EQ(camera->nearDistance.getValue(), 1.0f);
@@ -121,9 +112,9 @@ TEST_F(CameraTest, ViewVolumesPutFrameCornersAtTheScreenEdges)
       const SbVec3f plane = eye - back * d;
       // Screen depth is linear in distance for parallel projection, in 1/distance for perspective.
       const float depth = c.perspective ? 10.0f * (d - 1.0f) / (9.0f * d) : (d - 1.0f) / 9.0f;
-      EXPECT_TRUE(closeTo(screenOf(volume, plane + x * l + y * b), SbVec3f(0, 0, depth), 1e-3f)) << c.name << d;
-      EXPECT_TRUE(closeTo(screenOf(volume, plane + x * r + y * t), SbVec3f(1, 1, depth), 1e-3f)) << c.name << d;
-      EXPECT_TRUE(closeTo(screenOf(volume, plane + x * r + y * b), SbVec3f(1, 0, depth), 1e-3f)) << c.name << d;
+      EXPECT_TRUE(nearVec3(screenOf(volume, plane + x * l + y * b), SbVec3f(0, 0, depth), 1e-3f)) << c.name << d;
+      EXPECT_TRUE(nearVec3(screenOf(volume, plane + x * r + y * t), SbVec3f(1, 1, depth), 1e-3f)) << c.name << d;
+      EXPECT_TRUE(nearVec3(screenOf(volume, plane + x * r + y * b), SbVec3f(1, 0, depth), 1e-3f)) << c.name << d;
     }
     // An explicit aspect ratio overrides the camera's own.
     float l, r, b, t;
@@ -173,15 +164,15 @@ TEST_F(CameraTest, CameraBelowATransformSeesFromTheTransformedFrame)
     probe.visits = 0;
     action.apply(root.node, SbViewportRegion(100, 100));
     ASSERT_EQ(probe.visits, 1) << action.name;
-    EXPECT_TRUE(closeTo(probe.volume.getProjectionPoint(), eye)) << action.name;
-    EXPECT_TRUE(closeTo(probe.volume.getProjectionDirection(), SbVec3f(-1, 0, 0))) << action.name;
+    EXPECT_TRUE(nearVec3(probe.volume.getProjectionPoint(), eye)) << action.name;
+    EXPECT_TRUE(nearVec3(probe.volume.getProjectionDirection(), SbVec3f(-1, 0, 0))) << action.name;
     // Near and far double with the frame.
-    EXPECT_TRUE(closeTo(screenOf(probe.volume, SbVec3f(5, 0, 0)), SbVec3f(0.5f, 0.5f, 0.0f))) << action.name;
-    EXPECT_TRUE(closeTo(screenOf(probe.volume, SbVec3f(-13, 0, 0)), SbVec3f(0.5f, 0.5f, 1.0f))) << action.name;
+    EXPECT_TRUE(nearVec3(screenOf(probe.volume, SbVec3f(5, 0, 0)), SbVec3f(0.5f, 0.5f, 0.0f))) << action.name;
+    EXPECT_TRUE(nearVec3(screenOf(probe.volume, SbVec3f(-13, 0, 0)), SbVec3f(0.5f, 0.5f, 1.0f))) << action.name;
     // The viewing matrix takes the eye to the origin and the view axis to -z.
     SbVec3f inEye;
     probe.viewing.multVecMatrix(eye, inEye);
-    EXPECT_TRUE(closeTo(inEye, SbVec3f(0, 0, 0))) << action.name;
+    EXPECT_TRUE(nearVec3(inEye, SbVec3f(0, 0, 0))) << action.name;
     probe.viewing.multVecMatrix(SbVec3f(6, 0, 0), inEye);
     EXPECT_NEAR(inEye[0], 0.0f, 1e-4f) << action.name;
     EXPECT_LT(inEye[2], 0.0f) << action.name;
@@ -236,7 +227,7 @@ TEST_F(CameraTest, ViewportMappingShapesTheVolume)
                               std::to_string(c.height);
     const float unit = kHalfTan * 4.0f;
     const SbVec3f corner(c.halfWidth * unit, c.halfHeight * unit, -3.0f);
-    EXPECT_TRUE(closeTo(screenOf(probe.volume, corner), SbVec3f(1, 1, 10.0f * 3.0f / (9.0f * 4.0f)), 1e-3f)) << label;
+    EXPECT_TRUE(nearVec3(screenOf(probe.volume, corner), SbVec3f(1, 1, 10.0f * 3.0f / (9.0f * 4.0f)), 1e-3f)) << label;
     EXPECT_EQ(probe.viewport.getViewportSizePixels(), SbVec2s(c.croppedWidth, c.croppedHeight)) << label;
     const SbVec2s origin = probe.viewport.getViewportOriginPixels();
     EXPECT_EQ(origin, SbVec2s(short((c.width - c.croppedWidth) / 2), short((c.height - c.croppedHeight) / 2)))
@@ -333,12 +324,12 @@ TEST_F(CameraTest, ViewAllSlackPathsAndNothingToView)
   const SbVec3f before = camera->position.getValue();
   Held<SoSeparator> empty;
   camera->viewAll(empty.node, square);
-  EXPECT_TRUE(closeTo(camera->position.getValue(), before));
+  EXPECT_TRUE(nearVec3(camera->position.getValue(), before));
   DebugErrorCapture errors;
   camera->viewAll(static_cast<SoNode *>(nullptr), square);
   camera->viewAll(static_cast<SoPath *>(nullptr), square);
   EXPECT_EQ(errors.count(), 2);
-  EXPECT_TRUE(closeTo(camera->position.getValue(), before));
+  EXPECT_TRUE(nearVec3(camera->position.getValue(), before));
   // Bad slack is replaced by none.
   camera->viewAll(near, square, -3.0f);
   EXPECT_EQ(errors.count(), 3);
@@ -362,7 +353,7 @@ TEST_F(CameraTest, PointAtTurnsTheViewAxisAndKeepsUpUpright)
     camera->pointAt(c.target, c.up);
     SbVec3f toward = c.target - c.position;
     toward.normalize();
-    EXPECT_TRUE(closeTo(axisOf(camera.node, SbVec3f(0, 0, -1)), toward)) << c.target[0] << c.target[1];
+    EXPECT_TRUE(nearVec3(axisOf(camera.node, SbVec3f(0, 0, -1)), toward)) << c.target[0] << c.target[1];
     const SbVec3f cameraUp = axisOf(camera.node, SbVec3f(0, 1, 0));
     SbVec3f side = c.up.cross(toward);
     if (side.length() > 1e-4f) {
@@ -372,15 +363,15 @@ TEST_F(CameraTest, PointAtTurnsTheViewAxisAndKeepsUpUpright)
     // Orientation matrix rows are the camera's axes.
     SbMatrix rows;
     camera->orientation.getValue().getValue(rows);
-    EXPECT_TRUE(closeTo(SbVec3f(rows[1][0], rows[1][1], rows[1][2]), cameraUp));
-    EXPECT_TRUE(closeTo(SbVec3f(rows[2][0], rows[2][1], rows[2][2]), -toward));
+    EXPECT_TRUE(nearVec3(SbVec3f(rows[1][0], rows[1][1], rows[1][2]), cameraUp));
+    EXPECT_TRUE(nearVec3(SbVec3f(rows[2][0], rows[2][1], rows[2][2]), -toward));
   }
 
   Held<SoPerspectiveCamera> camera;
   camera->position.setValue(0, 0, 5);
   camera->pointAt(SbVec3f(4, 0, 5));
-  EXPECT_TRUE(closeTo(axisOf(camera.node, SbVec3f(0, 0, -1)), SbVec3f(1, 0, 0)));
-  EXPECT_TRUE(closeTo(axisOf(camera.node, SbVec3f(0, 1, 0)), SbVec3f(0, 1, 0)));
+  EXPECT_TRUE(nearVec3(axisOf(camera.node, SbVec3f(0, 0, -1)), SbVec3f(1, 0, 0)));
+  EXPECT_TRUE(nearVec3(axisOf(camera.node, SbVec3f(0, 1, 0)), SbVec3f(0, 1, 0)));
   const SbRotation before = camera->orientation.getValue();
   DebugErrorCapture errors;
   camera->pointAt(SbVec3f(0, 0, 5));
@@ -407,13 +398,13 @@ TEST_F(CameraTest, StereoEyesMeetAtTheZeroParallaxPlane)
     const SbViewVolume left = camera->getViewVolume();
     camera->setStereoMode(SoCamera::RIGHT_VIEW);
     const SbViewVolume right = camera->getViewVolume();
-    EXPECT_TRUE(closeTo(left.getProjectionPoint(), eye - x * 0.2f));
-    EXPECT_TRUE(closeTo(right.getProjectionPoint(), eye + x * 0.2f));
-    EXPECT_TRUE(closeTo(left.getProjectionDirection(), -back));
+    EXPECT_TRUE(nearVec3(left.getProjectionPoint(), eye - x * 0.2f));
+    EXPECT_TRUE(nearVec3(right.getProjectionPoint(), eye + x * 0.2f));
+    EXPECT_TRUE(nearVec3(left.getProjectionDirection(), -back));
 
     const SbVec3f onPlane = eye - back * c.meets + x * 0.3f;
-    EXPECT_TRUE(closeTo(screenOf(left, onPlane), screenOf(mono, onPlane), 1e-3f)) << c.balance;
-    EXPECT_TRUE(closeTo(screenOf(right, onPlane), screenOf(mono, onPlane), 1e-3f)) << c.balance;
+    EXPECT_TRUE(nearVec3(screenOf(left, onPlane), screenOf(mono, onPlane), 1e-3f)) << c.balance;
+    EXPECT_TRUE(nearVec3(screenOf(right, onPlane), screenOf(mono, onPlane), 1e-3f)) << c.balance;
     // Beyond the plane the left eye sees a point further left than the right eye.
     const SbVec3f beyond = eye - back * (c.meets + 3.0f);
     EXPECT_GT(screenOf(right, beyond)[0] - screenOf(left, beyond)[0], 0.0f) << c.balance;
@@ -424,7 +415,7 @@ TEST_F(CameraTest, StereoEyesMeetAtTheZeroParallaxPlane)
   Held<SoOrthographicCamera> ortho;
   ortho->setStereoMode(SoCamera::RIGHT_VIEW);
   EXPECT_EQ(ortho->getStereoMode(), SoCamera::RIGHT_VIEW);
-  EXPECT_TRUE(closeTo(screenOf(ortho->getViewVolume(), SbVec3f(0.5f, 0, -3)), SbVec3f(0.75f, 0.5f, 3.0f / 9.0f)));
+  EXPECT_TRUE(nearVec3(screenOf(ortho->getViewVolume(), SbVec3f(0.5f, 0, -3)), SbVec3f(0.75f, 0.5f, 3.0f / 9.0f)));
 
   DebugErrorCapture errors;
   ortho->setStereoMode(SoCamera::StereoMode(7));

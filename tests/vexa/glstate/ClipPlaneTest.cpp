@@ -135,3 +135,27 @@ TEST_F(ClipPlanes, PlanesBeyondTheGLLimitAreIgnoredWithOneWarning)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClipPlanes, ClipAwayTheSideTheNormalPointsFrom)
+{
+  // The plane x >= 0.5 in the space of a square moved left by 0.5: only
+  // the right half of the moved square, right of the world origin, stays.
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  root->addChild(cameraAt(3.0f));
+  root->addChild(translation(SbVec3f(-0.5f, 0, 0)));
+  root->addChild(clipPlane(SbVec3f(1, 0, 0), 0.5f));
+  SoCallback * square = new SoCallback;
+  square->setCallback(&drawWhiteSquare, nullptr);
+  root->addChild(square);
+  render(root);
+  const GLTestPixel white = {255, 255, 255, 255};
+  const GLTestPixel black = {0, 0, 0, 255};
+  EXPECT_EQ(gl.pixel(SIZE / 2 + 4, SIZE / 2), white);
+  EXPECT_EQ(gl.pixel(SIZE / 2 - 4, SIZE / 2), black);
+  root->unref();
+}
+
+} // namespace

@@ -28,19 +28,7 @@ protected:
                       SoFontSizeElement::get(action->getState()));
   }};
 
-  // root ─ probe, sep ─ (font, probe), probe
-  SoSeparator * sceneAround(SoNode * font)
-  {
-    SoSeparator * root = new SoSeparator;
-    root->ref();
-    root->addChild(probe.node);
-    SoSeparator * inner = new SoSeparator;
-    inner->addChild(font);
-    inner->addChild(probe.node);
-    root->addChild(inner);
-    root->addChild(probe.node);
-    return root;
-  }
+  SoSeparator * sceneAround(SoNode * font) { return ::sceneAround(font, probe.node); }
 };
 
 TEST_F(FontNodes, FontSetsNameAndSizeInEveryActionAndSeparatorsRestoreThem)
@@ -117,6 +105,33 @@ TEST_F(FontNodes, FontStyleNamesAFontTheGlyphServiceFinds)
     seen.clear();
     root->unref();
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FontNodes, OverridingFontKeepsItsValuesAgainstLaterFonts)
+{
+  SoFont * overriding = new SoFont;
+  overriding->name = "Verdana";
+  overriding->size = 12.0f;
+  overriding->setOverride(TRUE);
+  SoFontStyle * later = new SoFontStyle;
+  later->size = 30.0f;
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  root->addChild(overriding);
+  root->addChild(later);
+  root->addChild(probe.node);
+  SoCallbackAction callback;
+  callback.apply(root);
+  EXPECT_EQ(seen, std::vector<FontSeen>{FontSeen("Verdana", 12.0f)});
+  overriding->setOverride(FALSE);
+  seen.clear();
+  callback.apply(root);
+  EXPECT_EQ(seen, std::vector<FontSeen>{FontSeen("Serif", 30.0f)});
+  root->unref();
 }
 
 } // namespace

@@ -118,7 +118,8 @@ TEST_F(GLMatrices, TransformSeparatorKeepsOtherStateButNotTheMatrix)
   root->addChild(keep);
   root->addChild(probe.node);
   std::vector<SbMatrix> viewing;
-  Probe viewingProbe([&viewing](SoAction * action) { viewing.push_back(SoViewingMatrixElement::get(action->getState())); });
+  Probe viewingProbe(
+      [&viewing](SoAction * action) { viewing.push_back(SoViewingMatrixElement::get(action->getState())); });
   root->addChild(viewingProbe.node);
 
   render(root);

@@ -1,3 +1,4 @@
+#include <Inventor/SoPath.h>
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoSearchAction.h>
@@ -100,6 +101,23 @@ TEST_F(LevelChoice, LODWithoutChildrenDrawsNothingAndSearchesSeeEveryChild)
   search.setInterest(SoSearchAction::ALL);
   search.apply(root);
   EXPECT_EQ(search.getPaths().getLength(), 2);
+  root->unref();
+}
+
+TEST_F(LevelChoice, OnAPathTheLODFollowsThePathNotTheDistance)
+{
+  SoLOD * lod = new SoLOD;
+  const float ranges[] = {5.0f, 10.0f};
+  lod->range.setValues(0, 2, ranges);
+  SoSeparator * root = sceneWith(lod, 3, 2.0f);
+  SoPath * path = new SoPath(root);
+  path->ref();
+  path->append(1);
+  path->append(2);
+  SoCallbackAction callback;
+  callback.apply(path);
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  path->unref();
   root->unref();
 }
 

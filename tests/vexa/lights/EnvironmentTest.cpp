@@ -41,18 +41,11 @@ protected:
   std::vector<FogSample> samples;
   Probe probe{[this](SoAction *) { samples.push_back(sampleFog()); }};
 
-  // root ─ camera (far 50), probe, sep ─ (environment, probe), probe
+  // The camera's far distance is 50.
   SoSeparator * sceneAround(SoEnvironment * environment)
   {
-    SoSeparator * root = new SoSeparator;
-    root->ref();
-    root->addChild(cameraAt(10.0f, 1.0f, 50.0f));
-    root->addChild(probe.node);
-    SoSeparator * inner = new SoSeparator;
-    inner->addChild(environment);
-    inner->addChild(probe.node);
-    root->addChild(inner);
-    root->addChild(probe.node);
+    SoSeparator * root = ::sceneAround(environment, probe.node);
+    root->insertChild(cameraAt(10.0f, 1.0f, 50.0f), 0);
     return root;
   }
 };

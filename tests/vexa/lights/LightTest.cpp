@@ -88,7 +88,8 @@ TEST_F(Lights, LightsBeyondTheGLLimitAreSkippedWithOneWarning)
   for (int i = 0; i < limit + 2; ++i) root->addChild(new SoDirectionalLight);
   root->addChild(probe.node);
   std::vector<int> counted;
-  Probe elementProbe([&](SoAction * action) { counted.push_back(SoLightElement::getLights(action->getState()).getLength()); });
+  Probe elementProbe(
+      [&](SoAction * action) { counted.push_back(SoLightElement::getLights(action->getState()).getLength()); });
   root->addChild(elementProbe.node);
 
   DebugErrorCapture errors;
@@ -227,6 +228,149 @@ TEST_F(Lights, CallbackActionOnlyAddsLightsThatAreOnToTheElement)
   EXPECT_NEAR(moved[1], 1.0f, 1e-5f);
   EXPECT_NEAR(moved[2], -4.0f, 1e-5f);
   root->unref();
+}
+
+} // namespace
+
+namespace {
+
+// The square lit by one light of a given kind: the centre pixel shows how
+// much light reaches its front, so placement, colour and intensity all count.
+TEST_F(Lights, SquareIsLitOnlyByALightShiningOnItsFront)
+{
+  struct Case {
+    const char * name;
+    SoLight * light;
+    GLTestPixel expected;
+  };
+  auto directional = [](const SbVec3f & direction, const SbColor & colour, float intensity) {
+    SoDirectionalLight * light = new SoDirectionalLight;
+    light->direction.setValue(direction);
+    light->color.setValue(colour);
+    light->intensity = intensity;
+    return static_cast<SoLight *>(light);
+  };
+  auto off = [](SoLight * light) {
+    light->on = FALSE;
+    return light;
+  };
+  Case cases[] = {
+      {"towards the square", directional(SbVec3f(0, 0, -1), SbColor(1, 0, 0), 1.0f), {255, 0, 0, 255}},
+      {"half intensity", directional(SbVec3f(0, 0, -1), SbColor(1, 1, 1), 0.5f), {128, 128, 128, 255}},
+      {"from behind", directional(SbVec3f(0, 0, 1), SbColor(1, 1, 1), 1.0f), {0, 0, 0, 255}},
+      {"off", off(directional(SbVec3f(0, 0, -1), SbColor(1, 1, 1), 1.0f)), {0, 0, 0, 255}},
+  };
+  for (Case & c : cases) {
+    SoSeparator * root = new SoSeparator;
+    root->ref();
+    root->addChild(cameraAt(5.0f));
+    SoEnvironment * dark = new SoEnvironment;
+    dark->ambientIntensity = 0.0f;
+    root->addChild(dark);
+    root->addChild(c.light);
+    SoCallback * square = new SoCallback;
+    square->setCallback(
+        [](void *, SoAction * action) {
+          glEnable(GL_LIGHTING);
+          drawWhiteSquare(nullptr, action);
+          glDisable(GL_LIGHTING);
+        },
+        nullptr);
+    root->addChild(square);
+    render(root);
+    const GLTestPixel centre = gl.pixel(SIZE / 2, SIZE / 2);
+    EXPECT_NEAR(centre.r, c.expected.r, 2) << c.name << ": " << centre;
+    EXPECT_NEAR(centre.g, c.expected.g, 2) << c.name << ": " << centre;
+    EXPECT_NEAR(centre.b, c.expected.b, 2) << c.name << ": " << centre;
+    root->unref();
+  }
+}
+
+} // namespace
+
+namespace {
+
+// An extension light that draws through a directional light it holds, as
+// a headlight would ("HeldLight").
+class HeldLight : public SoLight {
+  typedef SoLight inherited;
+  SO_NODE_HEADER(HeldLight);
+
+public:
+  static void initClass() { SO_NODE_INIT_CLASS(HeldLight, SoLight, "Light"); }
+  HeldLight() : held(new SoDirectionalLight)
+  {
+    SO_NODE_CONSTRUCTOR(HeldLight);
+    held->ref();
+  }
+
+  void GLRender(SoGLRenderAction * action) override
+  {
+    held->on = on.getValue();
+    held->color = color.getValue();
+    held->GLRender(action);
+  }
+
+private:
+  ~HeldLight() override { held->unref(); }
+  SoDirectionalLight * held;
+};
+
+SO_NODE_SOURCE(HeldLight)
+
+TEST_F(Lights, ExtensionLightsDeriveFromTheBaseAndLightThroughAHeldLight)
+{
+  HeldLight::initClass();
+  EXPECT_EQ(HeldLight::getClassTypeId().getParent(), SoLight::getClassTypeId());
+  std::vector<LightFlags> flags;
+  Probe probe([&](SoAction *) { flags.push_back(enabledLights(2)); });
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  root->addChild(new HeldLight);
+  root->addChild(probe.node);
+  render(root);
+  EXPECT_EQ(flags, (std::vector<LightFlags>{{GL_TRUE, GL_FALSE}}));
+  root->unref();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Lights, SpotValuesOutsideGLsRangeAreClampedWithAWarning)
+{
+  struct Case {
+    float dropOffRate;
+    float cutOffAngle;
+    GLfloat exponent;
+    GLfloat cutOff;
+    int warnings;
+  };
+  const Case cases[] = {
+      {0.25f, float(M_PI / 4), 32.0f, 45.0f, 0},
+      {2.0f, float(M_PI / 4), 128.0f, 45.0f, 1},
+      {-1.0f, 3.0f, 0.0f, 90.0f, 2},
+  };
+  for (const Case & c : cases) {
+    GLfloat exponent = -1, cutOff = -1;
+    Probe probe([&](SoAction *) {
+      glGetLightfv(GL_LIGHT0, GL_SPOT_EXPONENT, &exponent);
+      glGetLightfv(GL_LIGHT0, GL_SPOT_CUTOFF, &cutOff);
+    });
+    SoSpotLight * lamp = new SoSpotLight;
+    lamp->dropOffRate = c.dropOffRate;
+    lamp->cutOffAngle = c.cutOffAngle;
+    SoSeparator * root = new SoSeparator;
+    root->ref();
+    root->addChild(lamp);
+    root->addChild(probe.node);
+    DebugErrorCapture errors;
+    render(root);
+    EXPECT_NEAR(exponent, c.exponent, 1e-3f) << c.dropOffRate;
+    EXPECT_NEAR(cutOff, c.cutOff, 1e-3f) << c.cutOffAngle;
+    EXPECT_EQ(errors.count(SoDebugError::WARNING), c.warnings) << errors.describe();
+    root->unref();
+  }
 }
 
 } // namespace

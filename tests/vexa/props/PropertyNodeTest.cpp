@@ -2,6 +2,7 @@
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
+#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoLazyElement.h>
@@ -115,6 +116,8 @@ propertyCases()
       {"ComplexityType", &makeNode<SoComplexity>, "type SCREEN_SPACE", "type BOUNDING_BOX",
        [](SoState * s) { return double(SoComplexityTypeElement::get(s)); }, SoComplexityTypeElement::SCREEN_SPACE,
        SoComplexityTypeElement::OBJECT_SPACE},
+      {"TextureQuality", &makeNode<SoComplexity>, "textureQuality 0.05", "textureQuality 0.9",
+       [](SoState * s) { return double(SoTextureQualityElement::get(s)); }, double(0.05f), 0.5},
       {"TransparencyType", &makeNode<SoTransparencyType>, "value DELAYED_BLEND", "value ADD",
        [](SoState * s) { return double(SoTransparencyTypeElement::get(s)); },
        SoTransparencyTypeElement::DELAYED_BLEND, SoTransparencyTypeElement::BLEND},

@@ -155,8 +155,8 @@ TEST(CallbackState, TheFunctionReadsAndChangesTheModelMatrix)
   action.apply(root);
   ASSERT_EQ(before.seen.size(), 1u);
   ASSERT_EQ(after.seen.size(), 1u);
-  EXPECT_TRUE(near(mapped(before.seen[0], SbVec3f(0, 0, 0)), SbVec3f(1, 0, 0)));
-  EXPECT_TRUE(near(mapped(after.seen[0], SbVec3f(0, 0, 0)), SbVec3f(1, 10, 0)));
+  EXPECT_TRUE(nearVec3(mapped(before.seen[0], SbVec3f(0, 0, 0)), SbVec3f(1, 0, 0)));
+  EXPECT_TRUE(nearVec3(mapped(after.seen[0], SbVec3f(0, 0, 0)), SbVec3f(1, 10, 0)));
   root->unref();
 }
 

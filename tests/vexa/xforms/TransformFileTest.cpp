@@ -12,6 +12,7 @@
 #include <Inventor/nodes/SoTranslation.h>
 
 #include "support/DebugErrorCapture.h"
+#include "support/TypeAssertions.h"
 #include "vexa/io/SceneIoSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,30 +23,19 @@ namespace {
 
 TEST(XformRegistration, TypesCarryTheirNamesAndParents)
 {
-  struct Case {
-    SoType type;
-    const char * name;
-    SoType parent;
-    bool concrete;
-  } cases[] = {
-      {SoTransformation::getClassTypeId(), "Transformation", SoNode::getClassTypeId(), false},
-      {SoTransform::getClassTypeId(), "Transform", SoTransformation::getClassTypeId(), true},
-      {SoTranslation::getClassTypeId(), "Translation", SoTransformation::getClassTypeId(), true},
-      {SoRotation::getClassTypeId(), "Rotation", SoTransformation::getClassTypeId(), true},
-      {SoRotationXYZ::getClassTypeId(), "RotationXYZ", SoTransformation::getClassTypeId(), true},
-      {SoScale::getClassTypeId(), "Scale", SoTransformation::getClassTypeId(), true},
-      {SoMatrixTransform::getClassTypeId(), "MatrixTransform", SoTransformation::getClassTypeId(), true},
-      {SoResetTransform::getClassTypeId(), "ResetTransform", SoTransformation::getClassTypeId(), true},
-      {SoCallback::getClassTypeId(), "Callback", SoNode::getClassTypeId(), true},
-      {SoInfo::getClassTypeId(), "Info", SoNode::getClassTypeId(), true},
+  const RegisteredType rows[] = {
+      {"Transformation", "Node", false, SoTransformation::getClassTypeId()},
+      {"Transform", "Transformation", true, SoTransform::getClassTypeId()},
+      {"Translation", "Transformation", true, SoTranslation::getClassTypeId()},
+      {"Rotation", "Transformation", true, SoRotation::getClassTypeId()},
+      {"RotationXYZ", "Transformation", true, SoRotationXYZ::getClassTypeId()},
+      {"Scale", "Transformation", true, SoScale::getClassTypeId()},
+      {"MatrixTransform", "Transformation", true, SoMatrixTransform::getClassTypeId()},
+      {"ResetTransform", "Transformation", true, SoResetTransform::getClassTypeId()},
+      {"Callback", "Node", true, SoCallback::getClassTypeId()},
+      {"Info", "Node", true, SoInfo::getClassTypeId()},
   };
-  for (const Case & c : cases) {
-    ASSERT_FALSE(c.type.isBad()) << c.name;
-    EXPECT_STREQ(c.type.getName().getString(), c.name);
-    EXPECT_EQ(c.type.getParent(), c.parent) << c.name;
-    EXPECT_EQ(c.type.canCreateInstance(), c.concrete) << c.name;
-    EXPECT_EQ(SoType::fromName((std::string("So") + c.name).c_str()), c.type) << c.name;
-  }
+  for (const RegisteredType & row : rows) expectRegistered(row);
 }
 
 // Rotations travel as axis and angle, so their quaternions come back within

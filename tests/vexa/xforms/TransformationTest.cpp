@@ -79,13 +79,13 @@ TEST(GetMatrixOnPaths, TheOrderOfTheChainDecides)
   SoGroup * root = groupOf({translation(1, 0, 0), rotation(SbVec3f(0, 0, 1), HALF_PI), translation(0, 0, 0)});
   root->ref();
   // Points below the rotation turn first, then move.
-  EXPECT_TRUE(near(mapped(matrixOfPath(pathTo(root, {1})), SbVec3f(1, 0, 0)), SbVec3f(1, 1, 0)));
+  EXPECT_TRUE(nearVec3(mapped(matrixOfPath(pathTo(root, {1})), SbVec3f(1, 0, 0)), SbVec3f(1, 1, 0)));
   // Up to the translation alone: only the move.
-  EXPECT_TRUE(near(mapped(matrixOfPath(pathTo(root, {0})), SbVec3f(1, 0, 0)), SbVec3f(2, 0, 0)));
+  EXPECT_TRUE(nearVec3(mapped(matrixOfPath(pathTo(root, {0})), SbVec3f(1, 0, 0)), SbVec3f(2, 0, 0)));
 
   SoGroup * swapped = groupOf({rotation(SbVec3f(0, 0, 1), HALF_PI), translation(1, 0, 0)});
   swapped->ref();
-  EXPECT_TRUE(near(mapped(matrixOfPath(pathTo(swapped, {1})), SbVec3f(1, 0, 0)), SbVec3f(0, 2, 0)));
+  EXPECT_TRUE(nearVec3(mapped(matrixOfPath(pathTo(swapped, {1})), SbVec3f(1, 0, 0)), SbVec3f(0, 2, 0)));
   swapped->unref();
   root->unref();
 }
@@ -104,11 +104,11 @@ TEST(GetMatrixOnPaths, NestedGroupsAccumulateAndSeparatorsBesideThePathDoNot)
   path->ref();
   const SbMatrix matrix = matrixOfPath(path);
   // (1,0,0) turns to (0,0,-1), doubles to (0,0,-2), moves to (0,0,3).
-  EXPECT_TRUE(near(mapped(matrix, SbVec3f(1, 0, 0)), SbVec3f(0, 0, 3)));
+  EXPECT_TRUE(nearVec3(mapped(matrix, SbVec3f(1, 0, 0)), SbVec3f(0, 0, 3)));
 
   SoGetMatrixAction action(SbViewportRegion(10, 10));
   action.apply(path);
-  EXPECT_TRUE(near(mapped(action.getInverse(), SbVec3f(0, 0, 3)), SbVec3f(1, 0, 0)));
+  EXPECT_TRUE(nearVec3(mapped(action.getInverse(), SbVec3f(0, 0, 3)), SbVec3f(1, 0, 0)));
   path->unref();
   root->unref();
 }
@@ -154,15 +154,15 @@ TEST_P(EveryKind, PremultipliesTheModelMatrixAndAgreesWithGetMatrix)
     action->apply(root);
     ASSERT_EQ(probe.seen.size(), 1u) << action->getTypeId().getName().getString();
     for (const SbVec3f & p : points)
-      EXPECT_TRUE(near(mapped(probe.seen[0], p), c.expected(p) + before))
+      EXPECT_TRUE(nearVec3(mapped(probe.seen[0], p), c.expected(p) + before))
           << c.name << " in " << action->getTypeId().getName().getString();
   }
 
   SoGetMatrixAction matrixAction(SbViewportRegion(10, 10));
   matrixAction.apply(node);
   for (const SbVec3f & p : points) {
-    EXPECT_TRUE(near(mapped(matrixAction.getMatrix(), p), c.expected(p))) << c.name;
-    EXPECT_TRUE(near(mapped(matrixAction.getInverse(), c.expected(p)), p)) << c.name << " inverse";
+    EXPECT_TRUE(nearVec3(mapped(matrixAction.getMatrix(), p), c.expected(p))) << c.name;
+    EXPECT_TRUE(nearVec3(mapped(matrixAction.getInverse(), c.expected(p)), p)) << c.name << " inverse";
   }
   root->unref();
 }
@@ -245,21 +245,21 @@ TEST(Transform, CentreAndScaleOrientationComposeInTheDocumentedOrder)
   matrixAction.apply(node);
   ASSERT_EQ(probe.seen.size(), 1u);
   for (const SbVec3f & p : {SbVec3f(0, 0, 0), SbVec3f(3, 1, -1), SbVec3f(1, 2, 3), SbVec3f(-5, 4, 0.25f)}) {
-    EXPECT_TRUE(near(mapped(probe.seen[0], p), expected(p)));
-    EXPECT_TRUE(near(mapped(matrixAction.getMatrix(), p), expected(p)));
-    EXPECT_TRUE(near(mapped(matrixAction.getInverse(), expected(p)), p));
+    EXPECT_TRUE(nearVec3(mapped(probe.seen[0], p), expected(p)));
+    EXPECT_TRUE(nearVec3(mapped(matrixAction.getMatrix(), p), expected(p)));
+    EXPECT_TRUE(nearVec3(mapped(matrixAction.getInverse(), expected(p)), p));
   }
 
   // The stages: after the scale nothing has turned or moved yet (beyond the
   // centre's round trip), after the rotation nothing has moved.
   SbMatrix matrix, inverse;
   node->getScaleSpaceMatrix(matrix, inverse);
-  EXPECT_TRUE(near(mapped(matrix, c), SbVec3f(0, 0, 0)));
+  EXPECT_TRUE(nearVec3(mapped(matrix, c), SbVec3f(0, 0, 0)));
   node->getTranslationSpaceMatrix(matrix, inverse);
-  EXPECT_TRUE(near(mapped(matrix, SbVec3f(1, 2, 3)), expected(SbVec3f(1, 2, 3))));
-  EXPECT_TRUE(near(mapped(inverse, expected(SbVec3f(1, 2, 3))), SbVec3f(1, 2, 3)));
+  EXPECT_TRUE(nearVec3(mapped(matrix, SbVec3f(1, 2, 3)), expected(SbVec3f(1, 2, 3))));
+  EXPECT_TRUE(nearVec3(mapped(inverse, expected(SbVec3f(1, 2, 3))), SbVec3f(1, 2, 3)));
   node->getRotationSpaceMatrix(matrix, inverse);
-  EXPECT_TRUE(near(mapped(matrix, SbVec3f(1, 2, 3)) + c + t, expected(SbVec3f(1, 2, 3))));
+  EXPECT_TRUE(nearVec3(mapped(matrix, SbVec3f(1, 2, 3)) + c + t, expected(SbVec3f(1, 2, 3))));
   root->unref();
   node->unref();
 }
@@ -282,7 +282,7 @@ protected:
   void expectSameMapping(const SbMatrix & expected) const
   {
     for (const SbVec3f & p : {SbVec3f(0, 0, 0), SbVec3f(1, 0, 0), SbVec3f(0, 1, 0), SbVec3f(2, -3, 4)})
-      EXPECT_TRUE(near(mapped(matrix(), p), mapped(expected, p), 1e-3f));
+      EXPECT_TRUE(nearVec3(mapped(matrix(), p), mapped(expected, p), 1e-3f));
   }
 
   SoTransform * node = nullptr;
@@ -304,7 +304,7 @@ TEST_F(TransformEditing, SetMatrixAndRecenterKeepWhatTheNodeDoes)
   SbMatrix m, inverse;
   rebuilt->getTranslationSpaceMatrix(m, inverse);
   for (const SbVec3f & p : {SbVec3f(1, 0, 0), SbVec3f(2, -3, 4)})
-    EXPECT_TRUE(near(mapped(m, p), mapped(original, p), 1e-3f));
+    EXPECT_TRUE(nearVec3(mapped(m, p), mapped(original, p), 1e-3f));
   EXPECT_TRUE(rebuilt->center.getValue().equals(SbVec3f(-1, 0, 2), 0.0f));
   rebuilt->unref();
 
@@ -322,15 +322,15 @@ TEST_F(TransformEditing, MultLeftAppliesFirstAndMultRightAppliesLast)
   node->multLeft(move);
   node->multRight(doubling);
   // (0,0,0) moves to (1,0,0) first, then doubles.
-  EXPECT_TRUE(near(mapped(matrix(), SbVec3f(0, 0, 0)), SbVec3f(2, 0, 0)));
+  EXPECT_TRUE(nearVec3(mapped(matrix(), SbVec3f(0, 0, 0)), SbVec3f(2, 0, 0)));
 
   SoTranslation * up = translation(0, 1, 0);
   up->ref();
   node->combineLeft(up);
   // Now (0,0,0) goes up, right, then doubles.
-  EXPECT_TRUE(near(mapped(matrix(), SbVec3f(0, 0, 0)), SbVec3f(2, 2, 0)));
+  EXPECT_TRUE(nearVec3(mapped(matrix(), SbVec3f(0, 0, 0)), SbVec3f(2, 2, 0)));
   node->combineRight(up);
-  EXPECT_TRUE(near(mapped(matrix(), SbVec3f(0, 0, 0)), SbVec3f(2, 3, 0)));
+  EXPECT_TRUE(nearVec3(mapped(matrix(), SbVec3f(0, 0, 0)), SbVec3f(2, 3, 0)));
   up->unref();
 
   const SbMatrix before = matrix();
@@ -356,12 +356,12 @@ TEST_F(TransformEditing, PointAtTurnsMinusZTowardsTheTargetWithYUp)
     node->pointAt(c.from, c.to);
     EXPECT_TRUE(node->scaleFactor.getValue().equals(SbVec3f(1, 1, 1), 0.0f));
     EXPECT_TRUE(node->center.getValue().equals(SbVec3f(0, 0, 0), 0.0f));
-    EXPECT_TRUE(near(mapped(matrix(), SbVec3f(0, 0, 0)), c.from));
+    EXPECT_TRUE(nearVec3(mapped(matrix(), SbVec3f(0, 0, 0)), c.from));
     SbVec3f towards = c.to - c.from;
     towards.normalize();
     SbVec3f forward;
     matrix().multDirMatrix(SbVec3f(0, 0, -1), forward);
-    EXPECT_TRUE(near(forward, towards));
+    EXPECT_TRUE(nearVec3(forward, towards));
     SbVec3f up, side;
     matrix().multDirMatrix(SbVec3f(0, 1, 0), up);
     matrix().multDirMatrix(SbVec3f(1, 0, 0), side);
@@ -376,7 +376,7 @@ TEST_F(TransformEditing, PointAtTurnsMinusZTowardsTheTargetWithYUp)
   node->pointAt(SbVec3f(2, 2, 2), SbVec3f(2, 2, 2));
   EXPECT_TRUE(errors.onlyFrom("SoTransform::pointAt"));
   EXPECT_TRUE(node->rotation.getValue().equals(SbRotation::identity(), 0.0f));
-  EXPECT_TRUE(near(node->translation.getValue(), SbVec3f(2, 2, 2)));
+  EXPECT_TRUE(nearVec3(node->translation.getValue(), SbVec3f(2, 2, 2)));
 }
 
 TEST(RotationXYZ, EachAxisTurnsCounterClockwiseAndABadAxisIsTheIdentity)
@@ -394,7 +394,7 @@ TEST(RotationXYZ, EachAxisTurnsCounterClockwiseAndABadAxisIsTheIdentity)
     node->axis = c.axis;
     SbVec3f turned;
     node->getRotation().multVec(c.from, turned);
-    EXPECT_TRUE(near(turned, c.to)) << "axis " << c.axis;
+    EXPECT_TRUE(nearVec3(turned, c.to)) << "axis " << c.axis;
   }
 
   node->axis = 7;
@@ -413,7 +413,7 @@ TEST(MatrixTransform, ASingularMatrixHasTheIdentityAsInverse)
   flat->matrix = squash;
   SoGetMatrixAction action(SbViewportRegion(10, 10));
   action.apply(flat);
-  EXPECT_TRUE(near(mapped(action.getMatrix(), SbVec3f(1, 2, 3)), SbVec3f(1, 2, 0)));
+  EXPECT_TRUE(nearVec3(mapped(action.getMatrix(), SbVec3f(1, 2, 3)), SbVec3f(1, 2, 0)));
   EXPECT_EQ(action.getInverse(), SbMatrix::identity());
   flat->unref();
 }
@@ -446,7 +446,7 @@ TEST_F(ResetTransform, TransformMakesTheModelMatrixTheIdentityInCallbackAndBound
   ASSERT_EQ(second.seen.size(), 2u);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(first.seen[i], SbMatrix::identity()) << "action " << i;
-    EXPECT_TRUE(near(mapped(second.seen[i], SbVec3f(0, 0, 0)), SbVec3f(0, 0, 1))) << "action " << i;
+    EXPECT_TRUE(nearVec3(mapped(second.seen[i], SbVec3f(0, 0, 0)), SbVec3f(0, 0, 1))) << "action " << i;
   }
 
   // BBOX alone leaves the matrix as it is.
@@ -455,17 +455,17 @@ TEST_F(ResetTransform, TransformMakesTheModelMatrixTheIdentityInCallbackAndBound
   callbackAction.apply(root);
   boxAction.apply(root);
   ASSERT_EQ(first.seen.size(), 2u);
-  for (const SbMatrix & m : first.seen) EXPECT_TRUE(near(mapped(m, SbVec3f(1, 1, 1)), SbVec3f(3, 4, 5)));
+  for (const SbMatrix & m : first.seen) EXPECT_TRUE(nearVec3(mapped(m, SbVec3f(1, 1, 1)), SbVec3f(3, 4, 5)));
 }
 
 TEST_F(ResetTransform, OnAPathTheMatrixStartsOverAtTheReset)
 {
   SoPath * path = pathTo(root, {4});
-  EXPECT_TRUE(near(mapped(matrixOfPath(path), SbVec3f(1, 1, 1)), SbVec3f(1, 1, 2)));
+  EXPECT_TRUE(nearVec3(mapped(matrixOfPath(path), SbVec3f(1, 1, 1)), SbVec3f(1, 1, 2)));
 
   reset->whatToReset = SoResetTransform::BBOX;
   path = pathTo(root, {4});
-  EXPECT_TRUE(near(mapped(matrixOfPath(path), SbVec3f(1, 1, 1)), SbVec3f(3, 4, 7)));
+  EXPECT_TRUE(nearVec3(mapped(matrixOfPath(path), SbVec3f(1, 1, 1)), SbVec3f(3, 4, 7)));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/nodes/SoCallback.h>
 
+#include "support/MathAssertions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,16 +22,6 @@ mapped(const SbMatrix & matrix, const SbVec3f & point)
   return result;
 }
 
-inline ::testing::AssertionResult
-near(const SbVec3f & actual, const SbVec3f & expected, float tolerance = 1e-4f)
-{
-  for (int i = 0; i < 3; ++i)
-    if (!(std::fabs(actual[i] - expected[i]) <= tolerance))
-      return ::testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2]
-                                           << ") instead of (" << expected[0] << ", " << expected[1] << ", "
-                                           << expected[2] << ")";
-  return ::testing::AssertionSuccess();
-}
 
 // An SoCallback that records the model matrix each time an action visits it.
 struct MatrixProbe {

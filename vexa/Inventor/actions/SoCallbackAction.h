@@ -1,7 +1,9 @@
 #ifndef VEXA_SOCALLBACKACTION_H
 #define VEXA_SOCALLBACKACTION_H
 
+#include <Inventor/SbColor.h>
 #include <Inventor/SbMatrix.h>
+#include <Inventor/SbName.h>
 #include <Inventor/SbViewVolume.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/actions/SoAction.h>
@@ -10,11 +12,18 @@
 #include <Inventor/nodes/SoComplexity.h>
 #include <Inventor/nodes/SoDrawStyle.h>
 #include <Inventor/nodes/SoLightModel.h>
+#include <Inventor/nodes/SoMaterialBinding.h>
+#include <Inventor/nodes/SoNormalBinding.h>
 #include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/nodes/SoTexture2.h>
+#include <Inventor/nodes/SoTextureCoordinateBinding.h>
 
 #include <vector>
 
-class SbColor;
+class SbVec2f;
+class SbVec2s;
+class SbVec3f;
+class SbVec4f;
 class SoPrimitiveVertex;
 
 // Traverses a scene graph as a renderer would and calls the application
@@ -22,11 +31,8 @@ class SoPrimitiveVertex;
 // each primitive shapes generate. A pre-callback's answer steers the
 // traversal: CONTINUE, PRUNE (skip the node's own traversal, its children
 // included; its post-callbacks still run) or ABORT (end the traversal).
-//
-// Still to come with the shapes and property elements: generating
-// primitives (shapes call shouldGeneratePrimitives and the invoke methods),
-// and the getters of bindings, coordinates, normals, textures, font and the
-// like.
+// Shapes generate primitives only when a callback wants their type
+// (shouldGeneratePrimitives).
 class VEXA_DLL_API SoCallbackAction : public SoAction {
   typedef SoAction inherited;
   SO_ACTION_HEADER(SoCallbackAction);
@@ -63,6 +69,24 @@ public:
   const SbMatrix & getViewingMatrix() const;
   const SbMatrix & getProjectionMatrix() const;
   const SbMatrix & getTextureMatrix() const;
+  // Coordinates, normals and texture unit 0, as the elements hold them;
+  // indices outside the lists answer the elements' defaults.
+  int32_t getNumCoordinates() const;
+  const SbVec3f & getCoordinate3(const int index) const;
+  const SbVec4f & getCoordinate4(const int index) const;
+  int32_t getNumNormals() const;
+  const SbVec3f & getNormal(const int index) const;
+  SoTextureCoordinateBinding::Binding getTextureCoordinateBinding() const;
+  int32_t getNumTextureCoordinates() const;
+  const SbVec2f & getTextureCoordinate2(const int index) const;
+  const SbVec3f & getTextureCoordinate3(const int index) const;
+  const SbVec4f & getTextureCoordinate4(const int index) const;
+  // NULL when no image is set.
+  const unsigned char * getTextureImage(SbVec2s & size, int & numComponents) const;
+  SoTexture2::Model getTextureModel() const;
+  SoTexture2::Wrap getTextureWrapS() const;
+  SoTexture2::Wrap getTextureWrapT() const;
+  SbColor getTextureBlendColor() const;
   const SbViewVolume & getViewVolume() const;
   const SbViewportRegion & getViewportRegion() const;
   float getFocalDistance() const;
@@ -85,6 +109,10 @@ public:
   unsigned short getLinePattern() const;
   SoComplexity::Type getComplexityType() const;
   SoTransparencyTypeElement::TransparencyType getTransparencyType() const;
+  SoMaterialBinding::Binding getMaterialBinding() const;
+  SoNormalBinding::Binding getNormalBinding() const;
+  const SbName & getFontName() const;
+  float getFontSize() const;
 
   // What the last pre-callbacks answered.
   Response getCurrentResponse() const { return response; }

@@ -8,30 +8,52 @@ SoEnvironmentElement::initClass()
   SO_ELEMENT_INTERNAL_INIT_CLASS(SoEnvironmentElement, SoReplacedElement);
 }
 
+const SoEnvironmentElement::Values &
+SoEnvironmentElement::defaultValues()
+{
+  static const Values defaults = [] {
+    Values v;
+    v.ambientColor.setValue(1.0f, 1.0f, 1.0f);
+    v.attenuation.setValue(0.0f, 0.0f, 1.0f);
+    v.fogColor.setValue(1.0f, 1.0f, 1.0f);
+    return v;
+  }();
+  return defaults;
+}
+
+const SoEnvironmentElement::Values &
+SoEnvironmentElement::valuesIn(SoState * state)
+{
+  const SoEnvironmentElement * element =
+      static_cast<const SoEnvironmentElement *>(getConstElement(state, classStackIndex));
+  return element ? element->values : defaultValues();
+}
+
+void
+SoEnvironmentElement::unpack(const Values & v, float & intensity, SbColor & ambient, SbVec3f & fading,
+                             int32_t & type, SbColor & fog, float & visibility, float & start)
+{
+  intensity = v.ambientIntensity;
+  ambient = v.ambientColor;
+  fading = v.attenuation;
+  type = v.fogType;
+  fog = v.fogColor;
+  visibility = v.fogVisibility;
+  start = v.fogStart;
+}
+
 void
 SoEnvironmentElement::getDefault(float & intensity, SbColor & ambient, SbVec3f & fading, int32_t & type,
                                  SbColor & fog, float & visibility, float & start)
 {
-  intensity = 0.2f;
-  ambient.setValue(1.0f, 1.0f, 1.0f);
-  fading.setValue(0.0f, 0.0f, 1.0f);
-  type = NONE;
-  fog.setValue(1.0f, 1.0f, 1.0f);
-  visibility = 0.0f;
-  start = 0.0f;
-}
-
-void
-SoEnvironmentElement::setDefaults()
-{
-  getDefault(ambientIntensity, ambientColor, attenuation, fogType, fogColor, fogVisibility, fogStart);
+  unpack(defaultValues(), intensity, ambient, fading, type, fog, visibility, start);
 }
 
 void
 SoEnvironmentElement::init(SoState * state)
 {
   inherited::init(state);
-  setDefaults();
+  values = defaultValues();
   setElt(state);
 }
 
@@ -39,14 +61,7 @@ void
 SoEnvironmentElement::push(SoState * state)
 {
   inherited::push(state);
-  const SoEnvironmentElement * below = static_cast<const SoEnvironmentElement *>(getNextInStack());
-  ambientIntensity = below->ambientIntensity;
-  ambientColor = below->ambientColor;
-  attenuation = below->attenuation;
-  fogType = below->fogType;
-  fogColor = below->fogColor;
-  fogVisibility = below->fogVisibility;
-  fogStart = below->fogStart;
+  values = static_cast<const SoEnvironmentElement *>(getNextInStack())->values;
 }
 
 void
@@ -56,13 +71,7 @@ SoEnvironmentElement::set(SoState * state, SoNode * node, const float intensity,
 {
   SoEnvironmentElement * element = static_cast<SoEnvironmentElement *>(getElement(state, classStackIndex, node));
   if (!element) return;
-  element->ambientIntensity = intensity;
-  element->ambientColor = ambient;
-  element->attenuation = fading;
-  element->fogType = type;
-  element->fogColor = fog;
-  element->fogVisibility = visibility;
-  element->fogStart = start;
+  element->values = Values{intensity, ambient, fading, type, fog, visibility, start};
   element->setElt(state);
 }
 
@@ -70,19 +79,7 @@ void
 SoEnvironmentElement::get(SoState * state, float & intensity, SbColor & ambient, SbVec3f & fading, int32_t & type,
                           SbColor & fog, float & visibility, float & start)
 {
-  const SoEnvironmentElement * element =
-      static_cast<const SoEnvironmentElement *>(getConstElement(state, classStackIndex));
-  if (!element) {
-    getDefault(intensity, ambient, fading, type, fog, visibility, start);
-    return;
-  }
-  intensity = element->ambientIntensity;
-  ambient = element->ambientColor;
-  fading = element->attenuation;
-  type = element->fogType;
-  fog = element->fogColor;
-  visibility = element->fogVisibility;
-  start = element->fogStart;
+  unpack(valuesIn(state), intensity, ambient, fading, type, fog, visibility, start);
 }
 
 void

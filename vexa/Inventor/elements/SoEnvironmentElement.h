@@ -36,16 +36,22 @@ protected:
   // Stores the values; the GL variant sends them on.
   virtual void setElt(SoState * state);
 
-  float ambientIntensity = 0.2f;
-  SbColor ambientColor;
-  SbVec3f attenuation;
-  int32_t fogType = NONE;
-  SbColor fogColor;
-  float fogVisibility = 0.0f;
-  float fogStart = 0.0f;
+  struct Values {
+    float ambientIntensity = 0.2f;
+    SbColor ambientColor;
+    SbVec3f attenuation;
+    int32_t fogType = NONE;
+    SbColor fogColor;
+    float fogVisibility = 0.0f;
+    float fogStart = 0.0f;
+  };
+  Values values;
 
 private:
-  void setDefaults();
+  static const Values & defaultValues();
+  static const Values & valuesIn(SoState * state);
+  static void unpack(const Values & v, float & ambientIntensity, SbColor & ambientColor, SbVec3f & attenuation,
+                     int32_t & fogType, SbColor & fogColor, float & fogVisibility, float & fogStart);
 };
 
 #endif

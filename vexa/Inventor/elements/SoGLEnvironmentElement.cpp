@@ -41,25 +41,25 @@ SoGLEnvironmentElement::setElt(SoState * state)
 void
 SoGLEnvironmentElement::sendAmbient() const
 {
-  const GLfloat ambient[4] = {ambientColor[0] * ambientIntensity, ambientColor[1] * ambientIntensity,
-                              ambientColor[2] * ambientIntensity, 1.0f};
+  const SbColor light = values.ambientColor * values.ambientIntensity;
+  const GLfloat ambient[4] = {light[0], light[1], light[2], 1.0f};
   glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
 }
 
 void
 SoGLEnvironmentElement::sendFog(SoState * state) const
 {
-  if (fogType == NONE) {
+  if (values.fogType == NONE) {
     glDisable(GL_FOG);
     return;
   }
-  if (fogType != HAZE && fogType != FOG && fogType != SMOKE) {
+  if (values.fogType != HAZE && values.fogType != FOG && values.fogType != SMOKE) {
     SoDebugError::postWarning("SoGLEnvironmentElement::setElt", "fog type %d is unknown; fog is off",
-                              static_cast<int>(fogType));
+                              static_cast<int>(values.fogType));
     glDisable(GL_FOG);
     return;
   }
-  float visibility = fogVisibility;
+  float visibility = values.fogVisibility;
   if (!(visibility > 0.0f)) {
     const SbViewVolume & volume = SoViewVolumeElement::get(state);
     visibility = volume.getNearDist() + volume.getDepth();
@@ -68,13 +68,13 @@ SoGLEnvironmentElement::sendFog(SoState * state) const
     glDisable(GL_FOG);
     return;
   }
-  const GLfloat colour[4] = {fogColor[0], fogColor[1], fogColor[2], 1.0f};
+  const GLfloat colour[4] = {values.fogColor[0], values.fogColor[1], values.fogColor[2], 1.0f};
   glFogfv(GL_FOG_COLOR, colour);
   const float logLeft = -std::log(kLeftAtVisibility);
-  switch (fogType) {
+  switch (values.fogType) {
   case HAZE:
     glFogi(GL_FOG_MODE, GL_LINEAR);
-    glFogf(GL_FOG_START, fogStart);
+    glFogf(GL_FOG_START, values.fogStart);
     glFogf(GL_FOG_END, visibility);
     break;
   case FOG:

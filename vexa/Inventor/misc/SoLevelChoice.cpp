@@ -3,13 +3,20 @@
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/misc/SoChildList.h>
 
+#include <vector>
+
 void
 SoLevelChoice::traverse(SoAction * action, SoChildList * children, const std::function<int()> & choose)
 {
   int numIndices;
   const int * indices;
   if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH) {
-    children->traverseInPath(action, numIndices, indices);
+    // Only one level is ever in force: the children beside the path are not
+    // traversed for their state, as a group's would be. The indices belong
+    // to the action until the children ask for their own path codes.
+    const std::vector<int> pathChildren(indices, indices + numIndices);
+    for (size_t i = 0; i < pathChildren.size() && !action->hasTerminated(); ++i)
+      children->traverse(action, pathChildren[i]);
     return;
   }
   const int which = choose();

@@ -8,8 +8,8 @@
 class SoAction;
 class SoChildList;
 
-// What the level-of-detail groups share: on a path the path's children are
-// traversed, otherwise the one child choose answers (none for -1).
+// What the level-of-detail groups share: on a path only the path's children
+// are traversed, otherwise the one child choose answers (none for -1).
 class VEXA_DLL_API SoLevelChoice {
 public:
   static void traverse(SoAction * action, SoChildList * children, const std::function<int()> & choose);

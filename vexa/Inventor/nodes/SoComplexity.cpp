@@ -8,6 +8,8 @@
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
+#include <Inventor/elements/SoTextureOverrideElement.h>
+#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoPropertyValue.h>
 
@@ -49,6 +51,10 @@ SoComplexity::doAction(SoAction * action)
   if (SoPropertyValue::isSettable(value, state, &SoOverrideElement::getComplexityOverride)) {
     SoComplexityElement::set(state, this, clampedValue());
     SoPropertyValue::markOverride(this, state, &SoOverrideElement::setComplexityOverride);
+  }
+  if (!textureQuality.isIgnored() && !SoTextureOverrideElement::getQualityOverride(state)) {
+    SoTextureQualityElement::set(state, this, textureQuality.getValue());
+    if (isOverride()) SoTextureOverrideElement::setQualityOverride(state, TRUE);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <Inventor/actions/SoPickAction.h>
 #include <Inventor/elements/SoFontNameElement.h>
 #include <Inventor/elements/SoFontSizeElement.h>
+#include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/errors/SoDebugError.h>
 
 #include <cmath>
@@ -38,14 +39,29 @@ void
 SoFont::doAction(SoAction * action)
 {
   SoState * state = action->getState();
-  if (!name.isIgnored()) SoFontNameElement::set(state, this, getElementFontName());
-  if (size.isIgnored()) return;
+  setName(state);
+  setSize(state);
+}
+
+void
+SoFont::setName(SoState * state)
+{
+  if (name.isIgnored() || SoOverrideElement::getFontNameOverride(state)) return;
+  SoFontNameElement::set(state, this, getElementFontName());
+  if (isOverride()) SoOverrideElement::setFontNameOverride(state, this, TRUE);
+}
+
+void
+SoFont::setSize(SoState * state)
+{
+  if (size.isIgnored() || SoOverrideElement::getFontSizeOverride(state)) return;
   const float value = size.getValue();
   if (!(value > 0.0f) || !std::isfinite(value)) {
     SoDebugError::postWarning("SoFont::doAction", "font size %g is not positive; the size stays", value);
     return;
   }
   SoFontSizeElement::set(state, this, value);
+  if (isOverride()) SoOverrideElement::setFontSizeOverride(state, this, TRUE);
 }
 
 void

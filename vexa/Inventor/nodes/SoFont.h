@@ -5,6 +5,8 @@
 #include <Inventor/fields/SoSFName.h>
 #include <Inventor/nodes/SoSubNode.h>
 
+class SoState;
+
 // The font of the text that follows: a name the glyph service reads
 // ("Times-Roman", "DejaVu Sans:Bold", "defaultFont") and a size (pixels for
 // 2D text, object units for 3D text).
@@ -31,6 +33,11 @@ protected:
 
   // The font name the node puts in the element.
   virtual SbName getElementFontName() const;
+
+private:
+  // Each honours its override and leaves the element for an ignored field.
+  void setName(SoState * state);
+  void setSize(SoState * state);
 };
 
 #endif

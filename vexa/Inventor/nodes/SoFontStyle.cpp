@@ -51,7 +51,8 @@ SbString
 SoFontStyle::getFontName() const
 {
   const SbName & given = name.getValue();
-  SbString fontName = given == SbName("defaultFont") ? SbString(familyName(family.getValue())) : SbString(given.getString());
+  SbString fontName =
+      given == SbName("defaultFont") ? SbString(familyName(family.getValue())) : SbString(given.getString());
   const int flags = style.getValue();
   if (flags & BOLD) fontName += ":Bold";
   if (flags & ITALIC) fontName += ":Italic";

@@ -48,6 +48,11 @@ SoLight::callback(SoCallbackAction * action)
 }
 
 void
+SoLight::sendPlacement(SoState *, int)
+{
+}
+
+void
 SoLight::sendColour(const int lightId) const
 {
   const SbColor & rgb = color.getValue();
@@ -63,8 +68,9 @@ SoLight::sendColour(const int lightId) const
 void
 SoLight::addToElement(SoState * state)
 {
-  SoLightElement::add(state, this,
-                      SoGLMatrixLoader::modelView(SoModelMatrixElement::get(state), SoViewingMatrixElement::get(state)));
+  const SbMatrix modelView =
+      SoGLMatrixLoader::modelView(SoModelMatrixElement::get(state), SoViewingMatrixElement::get(state));
+  SoLightElement::add(state, this, modelView);
 }
 
 void

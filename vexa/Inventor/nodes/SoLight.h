@@ -33,8 +33,10 @@ protected:
   ~SoLight() override;
 
   // Sends what the light's kind adds (position, direction, spot and
-  // attenuation) to GL light lightId.
-  virtual void sendPlacement(SoState * state, int lightId) = 0;
+  // attenuation) to GL light lightId. Not pure, so that extension lights
+  // that draw themselves in their own GLRender need not say; the default
+  // leaves GL's placement as it is.
+  virtual void sendPlacement(SoState * state, int lightId);
 
   // Helpers for sendPlacement. w = 0 gives a direction towards the light,
   // w = 1 a position; both in the current object space.

@@ -47,8 +47,8 @@ void
 SoSpotLight::sendPlacement(SoState * state, const int lightId)
 {
   const float dropOff = clampedWithWarning(dropOffRate.getValue(), 0.0f, 1.0f, "dropOffRate");
-  const float cutOff =
-      clampedWithWarning(cutOffAngle.getValue() * float(180.0 / M_PI), 0.0f, kMaxCutOffDegrees, "cutOffAngle (degrees)");
+  const float cutOffDegrees = cutOffAngle.getValue() * float(180.0 / M_PI);
+  const float cutOff = clampedWithWarning(cutOffDegrees, 0.0f, kMaxCutOffDegrees, "cutOffAngle (degrees)");
   sendPosition(lightId, location.getValue(), 1.0f);
   sendSpot(lightId, direction.getValue(), dropOff * kMaxSpotExponent, cutOff);
   sendAttenuation(state, lightId, TRUE);
