@@ -1,3 +1,4 @@
+#include <Inventor/SoOffscreenRenderer.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/fields/SoMFInt32.h>
 #include <Inventor/fields/SoMFVec3f.h>
@@ -6,6 +7,7 @@
 
 #include "ShapeTestSupport.h"
 #include "support/GLSceneTest.h"
+#include "support/GLTestContext.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@
 
 namespace {
 
-// An orthographic camera over x -0.5..3.5 and y -1.5..2.5 on the 64 x 64
+// An orthographic camera over x -0.5..3.5 and y -1.5..2.5 on a 64 x 64
 // viewport: world (x, y) lies at pixel (16 (x + 0.5), 16 (y + 1.5)); the
 // first square's centre at (16, 32), the second's at (48, 32).
 const std::string camera = "OrthographicCamera { position 1.5 0.5 5 height 4 }\n";
@@ -26,19 +28,31 @@ const GLTestPixel red{255, 0, 0, 255};
 const GLTestPixel green{0, 255, 0, 255};
 const GLTestPixel grey{204, 204, 204, 255};
 
-class GLShape : public GLSceneTest {
+// Draws through an offscreen renderer on a black background and reads
+// its pixels.
+class GLShape : public ::testing::Test {
 protected:
-  void draw(SoNode * root)
-  {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    render(root);
-  }
+  static constexpr int SIZE = 64;
+
+  void draw(SoNode * root) { ASSERT_TRUE(renderer.render(root)); }
   void draw(const SceneHolder & scene)
   {
     ASSERT_NE(scene.get(), nullptr);
     draw(scene.get());
   }
+  // (x, y) from the bottom-left corner; alpha is always opaque.
+  GLTestPixel pixel(int x, int y) const
+  {
+    const unsigned char * buffer = renderer.getBuffer();
+    if (!buffer || x < 0 || y < 0 || x >= SIZE || y >= SIZE) {
+      ADD_FAILURE() << "no pixel (" << x << ", " << y << ")";
+      return GLTestPixel{};
+    }
+    const unsigned char * p = buffer + 3 * (y * SIZE + x);
+    return GLTestPixel{p[0], p[1], p[2], 255};
+  }
+
+  SoOffscreenRenderer renderer{SbViewportRegion(SIZE, SIZE)};
 };
 
 struct ColorCase {
@@ -62,9 +76,9 @@ TEST_P(GLShapeColors, FillTheSquaresAsBound)
   const ColorCase & c = GetParam();
   SceneHolder scene(camera + unlit + redGreen + twoSquares() + c.scene);
   draw(scene);
-  EXPECT_EQ(gl.pixel(16, 32), c.first);
-  EXPECT_EQ(gl.pixel(48, 32), c.second);
-  EXPECT_EQ(gl.pixel(32, 32), c.between);
+  EXPECT_EQ(pixel(16, 32), c.first);
+  EXPECT_EQ(pixel(48, 32), c.second);
+  EXPECT_EQ(pixel(32, 32), c.between);
 }
 
 const char * bothFaces = "coordIndex [ 0, 1, 2, 3, -1, 4, 5, 6, 7, -1 ]";
@@ -107,12 +121,12 @@ TEST_F(GLShape, IndexedFaceSetFollowsChangesBetweenFrames)
                     "MaterialBinding { value PER_FACE_INDEXED } IndexedFaceSet { " + bothFaces +
                     " materialIndex [ 0, 1 ] }");
   draw(scene);
-  EXPECT_EQ(gl.pixel(16, 32), red);
+  EXPECT_EQ(pixel(16, 32), red);
   SoNode * faces = scene.get()->getChild(scene.get()->getNumChildren() - 1);
   static_cast<SoMFInt32 *>(faces->getField("materialIndex"))->setValues(0, 2, std::vector<int32_t>{1, 0}.data());
   draw(scene);
-  EXPECT_EQ(gl.pixel(16, 32), green);
-  EXPECT_EQ(gl.pixel(48, 32), red);
+  EXPECT_EQ(pixel(16, 32), green);
+  EXPECT_EQ(pixel(48, 32), red);
 
   // Move the first square up by one unit: its old centre is empty now.
   SoNode * coords = scene.get()->getChild(3);
@@ -120,8 +134,8 @@ TEST_F(GLShape, IndexedFaceSetFollowsChangesBetweenFrames)
   ASSERT_NE(point, nullptr);
   for (int i = 0; i < 4; ++i) point->set1Value(i, (*point)[i] + SbVec3f(0, 1.5f, 0));
   draw(scene);
-  EXPECT_EQ(gl.pixel(16, 32), black);
-  EXPECT_EQ(gl.pixel(16, 56), green);
+  EXPECT_EQ(pixel(16, 32), black);
+  EXPECT_EQ(pixel(16, 56), green);
 }
 
 // Lit faces get generated normals facing the light: brighter than ambient.
@@ -130,7 +144,7 @@ TEST_F(GLShape, LitFacesUseGeneratedNormals)
   SceneHolder scene(camera + "DirectionalLight { direction 0 0 -1 }" + redGreen + twoSquares() +
                     "IndexedFaceSet { " + bothFaces + " }");
   draw(scene);
-  const GLTestPixel lit = gl.pixel(16, 32);
+  const GLTestPixel lit = pixel(16, 32);
   EXPECT_GT(lit.r, 200);
   EXPECT_LT(lit.g, 60);
 }
@@ -158,18 +172,18 @@ TEST_F(GLShape, LineSetAndPointSetAreVisible)
 {
   SceneHolder lines(camera + redGreen + "Coordinate3 { point [ -1 0.53125 0, 4 0.53125 0 ] } LineSet { }");
   draw(lines);
-  EXPECT_EQ(gl.pixel(20, 32), red);
-  EXPECT_EQ(gl.pixel(20, 40), black);
+  EXPECT_EQ(pixel(20, 32), red);
+  EXPECT_EQ(pixel(20, 40), black);
 
   SceneHolder indexed(camera + redGreen + "Coordinate3 { point [ 1.03125 -1 0, 1.03125 3 0 ] }"
                                           "IndexedLineSet { coordIndex [ 0, 1 ] }");
   draw(indexed);
-  EXPECT_EQ(gl.pixel(24, 50), red);
+  EXPECT_EQ(pixel(24, 50), red);
 
   SceneHolder points(camera + redGreen + "DrawStyle { pointSize 5 } Coordinate3 { point [ 0.53 0.53 0 ] } PointSet { }");
   draw(points);
-  EXPECT_EQ(gl.pixel(16, 32), red);
-  EXPECT_EQ(gl.pixel(16, 40), black);
+  EXPECT_EQ(pixel(16, 32), red);
+  EXPECT_EQ(pixel(16, 40), black);
 }
 
 // A marker's bitmap is centred on the pixel its point projects into.
@@ -185,23 +199,23 @@ TEST_F(GLShape, MarkerBitmapIsCentredAtThePoint)
                     std::to_string(index) + ", -1 ] }");
   draw(scene);
   for (int d = -2; d <= 2; ++d) {
-    EXPECT_EQ(gl.pixel(16 + d, 32), red) << d;
-    EXPECT_EQ(gl.pixel(16, 32 + d), red) << d;
+    EXPECT_EQ(pixel(16 + d, 32), red) << d;
+    EXPECT_EQ(pixel(16, 32 + d), red) << d;
   }
-  EXPECT_EQ(gl.pixel(13, 32), black);
-  EXPECT_EQ(gl.pixel(19, 32), black);
-  EXPECT_EQ(gl.pixel(16, 29), black);
-  EXPECT_EQ(gl.pixel(16, 35), black);
-  EXPECT_EQ(gl.pixel(48, 32), black);  // marker -1: none
+  EXPECT_EQ(pixel(13, 32), black);
+  EXPECT_EQ(pixel(19, 32), black);
+  EXPECT_EQ(pixel(16, 29), black);
+  EXPECT_EQ(pixel(16, 35), black);
+  EXPECT_EQ(pixel(48, 32), black);  // marker -1: none
   EXPECT_TRUE(SoMarkerSet::removeMarker(index));
 
   // A built-in marker: PLUS_9_9 crosses the point's pixel.
   SceneHolder plus(camera + redGreen + "Coordinate3 { point [ 0.53125 0.53125 0 ] } MarkerSet { markerIndex " +
                    std::to_string(SoMarkerSet::PLUS_9_9) + " }");
   draw(plus);
-  EXPECT_EQ(gl.pixel(16, 32), red);
-  EXPECT_EQ(gl.pixel(12, 32), red);
-  EXPECT_EQ(gl.pixel(12, 28), black);
+  EXPECT_EQ(pixel(16, 32), red);
+  EXPECT_EQ(pixel(12, 32), red);
+  EXPECT_EQ(pixel(12, 28), black);
 }
 
 } // namespace

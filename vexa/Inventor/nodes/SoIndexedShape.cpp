@@ -4,6 +4,7 @@
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
+#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoVertexBinding.h>
 
@@ -76,6 +77,8 @@ SoIndexedShape::layOutIndexed(SoState * state, SoVertexRuns::Kind kind, SbBool g
   runs.materialsVary = materials.getFollows() != SoVertexBinding::OVERALL;
   runs.normalsVary = normals.getFollows() != SoVertexBinding::OVERALL;
   const SoMFInt32 & textureList = indicesOr(textureCoordIndex);
+  const SbBool texturePerVertex =
+      SoTextureCoordinateBindingElement::get(state) == SoTextureCoordinateBindingElement::PER_VERTEX;
   const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
   const int32_t numCoords = coords ? coords->getNum() : 0;
 
@@ -107,14 +110,16 @@ SoIndexedShape::layOutIndexed(SoState * state, SoVertexRuns::Kind kind, SbBool g
     SoVertexCorner corner;
     corner.material = materials.index(at);
     corner.normal = normals.index(at);
-    ++at.vertex;
+    const int32_t vertex = at.vertex++;
     if (index < 0 || index >= numCoords) {
       ++outside;
       continue;
     }
     corner.coord = index;
     if (generated) corner.normal = usable++;
-    if (i < textureList.getNum()) {
+    if (texturePerVertex) {
+      corner.texCoord = vertex;
+    } else if (i < textureList.getNum()) {
       corner.texCoord = textureList[i];
     } else {
       ++missingTexture;

@@ -11,7 +11,9 @@ class SoVertexBinding;
 // ending a face or polyline. The indexed bindings read materialIndex and
 // normalIndex (per face or part: one index per face; per vertex: lists
 // parallel to coordIndex, -1s included); an empty list or [-1] means
-// coordIndex serves. textureCoordIndex works the same way.
+// coordIndex serves. textureCoordIndex works the same way, unless the
+// texture-coordinate binding is PER_VERTEX: then vertices take the texture
+// coordinates in order.
 class VEXA_DLL_API SoIndexedShape : public SoVertexShape {
   typedef SoVertexShape inherited;
   SO_NODE_ABSTRACT_HEADER(SoIndexedShape);
