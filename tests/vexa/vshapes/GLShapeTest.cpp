@@ -5,6 +5,8 @@
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoMarkerSet.h>
 
+#include <vx/glglue.h>
+
 #include "ShapeTestSupport.h"
 #include "support/GLSceneTest.h"
 #include "support/GLTestContext.h"
@@ -136,6 +138,47 @@ TEST_F(GLShape, IndexedFaceSetFollowsChangesBetweenFrames)
   draw(scene);
   EXPECT_EQ(pixel(16, 32), black);
   EXPECT_EQ(pixel(16, 56), green);
+}
+
+// Without buffer objects the arrays are drawn from memory, to the same
+// pixels.
+TEST_F(GLShape, IndexedFaceSetDrawsWithoutBufferObjects)
+{
+  SceneHolder scene(camera + unlit + redGreen + twoSquares() + "MaterialBinding { value PER_FACE } IndexedFaceSet { " +
+                    bothFaces + " }");
+  for (const int noBuffers : {0, 1}) {
+    SCOPED_TRACE(noBuffers);
+    vx_glglue_test_force(0, noBuffers);
+    draw(scene);
+    vx_glglue_test_force(0, 0);
+    EXPECT_EQ(pixel(16, 32), red);
+    EXPECT_EQ(pixel(48, 32), green);
+  }
+}
+
+void
+recordUpload(void * data, const vx_glglue_call * call)
+{
+  if (std::string(call->name) == "glBufferData" && call->target == GL_ELEMENT_ARRAY_BUFFER)
+    static_cast<std::vector<GLsizeiptr> *>(data)->push_back(call->bytes);
+}
+
+// Buffers are filled at the first draw and after a change, not at every
+// frame; the index buffer holds three indices per triangle.
+TEST_F(GLShape, IndexedFaceSetUploadsOncePerChange)
+{
+  SceneHolder scene(camera + twoSquares() + "IndexedFaceSet { " + bothFaces + " }");
+  std::vector<GLsizeiptr> uploads;
+  vx_glglue_test_set_recorder(&recordUpload, &uploads);
+  draw(scene);
+  draw(scene);
+  EXPECT_EQ(uploads, (std::vector<GLsizeiptr>{4 * 3 * sizeof(GLuint)}));
+  SoNode * faces = scene.get()->getChild(scene.get()->getNumChildren() - 1);
+  static_cast<SoMFInt32 *>(faces->getField("coordIndex"))->setNum(5);  // the first face only
+  draw(scene);
+  vx_glglue_test_set_recorder(nullptr, nullptr);
+  EXPECT_EQ(uploads, (std::vector<GLsizeiptr>{4 * 3 * sizeof(GLuint), 2 * 3 * sizeof(GLuint)}));
+  EXPECT_EQ(pixel(48, 32), black);
 }
 
 // Lit faces get generated normals facing the light: brighter than ambient.

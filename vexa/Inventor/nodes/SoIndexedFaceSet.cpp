@@ -13,12 +13,9 @@
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/misc/SoMaterialBundle.h>
 #include <Inventor/misc/SoNormalCache.h>
+#include <Inventor/misc/SoVertexArrayCache.h>
 #include <Inventor/misc/SoVertexRuns.h>
 
-#include <GL/gl.h>
-
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -54,89 +51,16 @@ struct ArrayKey {
   }
 };
 
-// Packed 0xRRGGBBAA as the bytes R, G, B, A.
-uint32_t
-toBytes(uint32_t packed)
-{
-  const unsigned char bytes[4] = {static_cast<unsigned char>(packed >> 24), static_cast<unsigned char>(packed >> 16),
-                                  static_cast<unsigned char>(packed >> 8), static_cast<unsigned char>(packed)};
-  uint32_t value = 0;
-  std::memcpy(&value, bytes, sizeof(value));
-  return value;
-}
-
 } // namespace
 
-// Triangles ready for glDrawArrays: one entry per corner in each array.
+// The drawing arrays and what they were built from.
 class SoIndexedFaceSetP {
 public:
   SbBool valid = FALSE;
   ArrayKey key;
   std::unique_ptr<SoElement> textureMatch;
-  std::vector<SbVec3f> points;
-  std::vector<SbVec3f> normals;
-  std::vector<uint32_t> colors;
-  std::vector<SbVec4f> texCoords;
-  SbBool colorsVary = FALSE;
-
-  void build(const SoVertexRuns & runs, SoState * state, SbBool lit, SbBool textured);
-  void draw(SbBool lit, SbBool textured) const;
+  SoVertexArrayCache arrays;
 };
-
-void
-SoIndexedFaceSetP::build(const SoVertexRuns & runs, SoState * state, SbBool lit, SbBool textured)
-{
-  points.clear();
-  normals.clear();
-  colors.clear();
-  texCoords.clear();
-  colorsVary = runs.materialsVary;
-  const SoLazyElement * lazy = SoLazyElement::getInstance(state);
-  const uint32_t * packed = lazy ? lazy->getPackedPointer() : nullptr;
-  const int32_t numPacked = lazy ? lazy->getNumPacked() : 0;
-  const SbBool withNormals = lit && runs.hasNormals();
-  std::vector<int> triangles;
-  for (const SoVertexRuns::Run & run : runs.getRuns()) {
-    runs.getFaceTriangles(run, triangles);
-    const SoVertexCorner * corners = runs.getCorners(run);
-    for (const int c : triangles) {
-      const SoVertexCorner & corner = corners[c];
-      points.push_back(runs.getPoint(corner));
-      if (withNormals) normals.push_back(runs.getNormal(corner));
-      if (textured) texCoords.push_back(runs.getTexCoord(corner, points.back(), runs.getNormal(corner)));
-      if (colorsVary && packed && numPacked > 0)
-        colors.push_back(toBytes(packed[std::max(0, std::min(corner.material, numPacked - 1))]));
-    }
-  }
-}
-
-void
-SoIndexedFaceSetP::draw(SbBool lit, SbBool textured) const
-{
-  if (points.empty()) return;
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glVertexPointer(3, GL_FLOAT, 0, points.data());
-  const SbBool withNormals = lit && normals.size() == points.size();
-  const SbBool withColors = colors.size() == points.size();
-  const SbBool withTexture = textured && texCoords.size() == points.size();
-  if (withNormals) {
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glNormalPointer(GL_FLOAT, 0, normals.data());
-  }
-  if (withColors) {
-    glEnableClientState(GL_COLOR_ARRAY);
-    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors.data());
-  }
-  if (withTexture) {
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glTexCoordPointer(4, GL_FLOAT, 0, texCoords.data());
-  }
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(points.size()));
-  if (withTexture) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  if (withColors) glDisableClientState(GL_COLOR_ARRAY);
-  if (withNormals) glDisableClientState(GL_NORMAL_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
-}
 
 void
 SoIndexedFaceSet::initClass()
@@ -204,16 +128,17 @@ SoIndexedFaceSet::GLRender(SoGLRenderAction * action)
   if (!pimpl->valid || !(pimpl->key == key) || !textureSame) {
     SoVertexRuns runs;
     layOut(state, lit, runs, "SoIndexedFaceSet::GLRender");
-    pimpl->build(runs, state, lit, textured);
+    pimpl->arrays.build(runs, state, lit, textured);
+
     pimpl->key = std::move(key);
     pimpl->textureMatch.reset(texture ? texture->copyMatchInfo() : nullptr);
     pimpl->valid = TRUE;
   }
   SoMaterialBundle materials(action);
   materials.sendFirst();
-  pimpl->draw(lit, textured);
+  pimpl->arrays.draw(state, lit, textured);
   // A colour array leaves GL's current colour undefined.
-  if (pimpl->colorsVary) materials.forceSend(0);
+  if (pimpl->arrays.hasColors()) materials.forceSend(0);
 }
 
 void
