@@ -60,20 +60,27 @@ SoVertexRuns::getTexCoord(const SoVertexCorner & corner, const SbVec3f & point, 
   }
 }
 
+void
+SoVertexRuns::setDefaultTextureBox(const SbBox3f & box)
+{
+  textureScale = 0.0f;
+  if (box.isEmpty()) return;
+  const SbVec3f size = box.getSize();
+  sAxis = 0;
+  for (int i = 1; i < 3; ++i)
+    if (size[i] > size[sAxis]) sAxis = i;
+  tAxis = sAxis == 0 ? 1 : 0;
+  for (int i = 0; i < 3; ++i)
+    if (i != sAxis && size[i] > size[tAxis]) tAxis = i;
+  textureOrigin = box.getMin();
+  if (size[sAxis] > 0.0f) textureScale = 1.0f / size[sAxis];
+}
+
 SbVec4f
 SoVertexRuns::getDefaultTexCoord(const SbVec3f & point) const
 {
-  if (textureBox.isEmpty()) return SbVec4f(0.0f, 0.0f, 0.0f, 1.0f);
-  const SbVec3f size = textureBox.getSize();
-  int s = 0;
-  for (int i = 1; i < 3; ++i)
-    if (size[i] > size[s]) s = i;
-  int t = s == 0 ? 1 : 0;
-  for (int i = 0; i < 3; ++i)
-    if (i != s && size[i] > size[t]) t = i;
-  if (size[s] <= 0.0f) return SbVec4f(0.0f, 0.0f, 0.0f, 1.0f);
-  const SbVec3f offset = point - textureBox.getMin();
-  return SbVec4f(offset[s] / size[s], offset[t] / size[s], 0.0f, 1.0f);
+  const SbVec3f offset = point - textureOrigin;
+  return SbVec4f(offset[sAxis] * textureScale, offset[tAxis] * textureScale, 0.0f, 1.0f);
 }
 
 void

@@ -56,7 +56,9 @@ public:
   // The texture coordinates of unit 0; without explicit ones or a function,
   // coordinates are laid over the box (see getTexCoord).
   void setTextureCoordinates(const SoMultiTextureCoordinateElement * element) { texture = element; }
-  void setDefaultTextureBox(const SbBox3f & box) { textureBox = box; }
+  void setDefaultTextureBox(const SbBox3f & box);
+  // Room for num corners.
+  void reserve(int num) { corners.reserve(num > 0 ? static_cast<size_t>(num) : 0u); }
 
   SbBool hasNormals() const { return normals != nullptr; }
   const SbVec3f & getPoint(const SoVertexCorner & corner) const;
@@ -85,7 +87,12 @@ private:
   const SbVec3f * normals = nullptr;
   int32_t numNormals = 0;
   const SoMultiTextureCoordinateElement * texture = nullptr;
-  SbBox3f textureBox;
+  // The default texture coordinates: s and t are (point - origin)[axis]
+  // times scale; scale 0 when there is no box to lay them over.
+  SbVec3f textureOrigin;
+  int sAxis = 0;
+  int tAxis = 1;
+  float textureScale = 0.0f;
 };
 
 #endif

@@ -84,6 +84,7 @@ SoIndexedShape::layOutIndexed(SoState * state, SoVertexRuns::Kind kind, SbBool g
 
   const int32_t * indices = coordIndex.getValues(0);
   const int num = coordIndex.getNum();
+  runs.reserve(num);
   SoVertexCounters at;
   int outside = 0;
   int missingTexture = 0;

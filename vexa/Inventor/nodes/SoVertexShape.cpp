@@ -300,9 +300,34 @@ struct RunDetails {
 
 } // namespace
 
+namespace {
+
+// TRUE when the ray may hit the face: a pick only builds the primitives of
+// faces one of whose triangles it meets.
+SbBool
+rayMeetsFace(const SoRayPickAction * pick, const SoVertexRuns & runs, const SoVertexRuns::Run & run,
+             std::vector<int> & triangles)
+{
+  runs.getFaceTriangles(run, triangles);
+  const SoVertexCorner * corners = runs.getCorners(run);
+  SbVec3f point;
+  SbVec3f weights;
+  SbBool front = TRUE;
+  for (size_t t = 0; t + 2 < triangles.size(); t += 3)
+    if (pick->intersect(runs.getPoint(corners[triangles[t]]), runs.getPoint(corners[triangles[t + 1]]),
+                        runs.getPoint(corners[triangles[t + 2]]), point, weights, front))
+      return TRUE;
+  return FALSE;
+}
+
+} // namespace
+
 void
 SoVertexShape::generateRuns(SoAction * action, const SoVertexRuns & runs)
 {
+  const SoRayPickAction * pick = action->isOfType(SoRayPickAction::getClassTypeId())
+                                     ? static_cast<const SoRayPickAction *>(action)
+                                     : nullptr;
   RunDetails details;
   SoPrimitiveVertex vertex;
   SoPointDetail point;
@@ -317,6 +342,7 @@ SoVertexShape::generateRuns(SoAction * action, const SoVertexRuns & runs)
     shapeVertex(&vertex);
   };
   for (const SoVertexRuns::Run & run : runs.getRuns()) {
+    if (pick && run.kind == SoVertexRuns::FACE && !rayMeetsFace(pick, runs, run, triangles)) continue;
     const SoVertexCorner * corners = runs.getCorners(run);
     SoDetail * detail = details.begin(run, corners);
     if (run.kind == SoVertexRuns::FACE && runs.concaveFaces && run.count > 3) {
