@@ -223,7 +223,8 @@ TEST_F(GLShape, LineSetAndPointSetAreVisible)
   draw(indexed);
   EXPECT_EQ(pixel(24, 50), red);
 
-  SceneHolder points(camera + redGreen + "DrawStyle { pointSize 5 } Coordinate3 { point [ 0.53 0.53 0 ] } PointSet { }");
+  SceneHolder points(camera + redGreen +
+                     "DrawStyle { pointSize 5 } Coordinate3 { point [ 0.53 0.53 0 ] } PointSet { }");
   draw(points);
   EXPECT_EQ(pixel(16, 32), red);
   EXPECT_EQ(pixel(16, 40), black);

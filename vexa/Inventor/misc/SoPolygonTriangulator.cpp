@@ -9,7 +9,8 @@ namespace {
 void
 fan(const std::vector<int> & corners, std::vector<int> & triangles)
 {
-  for (size_t i = 2; i < corners.size(); ++i) triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
+  for (size_t i = 2; i < corners.size(); ++i)
+    triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
 }
 
 // The polygon projected onto the axis plane its normal is closest to,

@@ -25,7 +25,8 @@ SoFaceSet::SoFaceSet()
 SoFaceSet::~SoFaceSet() = default;
 
 void
-SoFaceSet::getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first, const char * source) const
+SoFaceSet::getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first,
+                          const char * source) const
 {
   const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
   first = getFirstVertex(state, source);

@@ -10,6 +10,7 @@
 #include <Inventor/elements/SoNormalBindingElement.h>
 #include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoShapeHintsElement.h>
+#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/misc/SoMaterialBundle.h>
 #include <Inventor/misc/SoNormalCache.h>
@@ -36,6 +37,7 @@ struct ArrayKey {
   float creaseAngle = 0.0f;
   int vertexOrdering = 0;
   int faceType = 0;
+  int textureBinding = 0;
   SbBool lit = FALSE;
   SbBool textured = FALSE;
   // Compared only when the colours vary from vertex to vertex.
@@ -46,7 +48,8 @@ struct ArrayKey {
     return shapeId == other.shapeId && coordId == other.coordId && numCoords == other.numCoords &&
            normalId == other.normalId && numNormals == other.numNormals && materialBinding == other.materialBinding &&
            normalBinding == other.normalBinding && creaseAngle == other.creaseAngle &&
-           vertexOrdering == other.vertexOrdering && faceType == other.faceType && lit == other.lit &&
+           vertexOrdering == other.vertexOrdering && faceType == other.faceType &&
+           textureBinding == other.textureBinding && lit == other.lit &&
            textured == other.textured && colors == other.colors;
   }
 };
@@ -103,6 +106,7 @@ arrayKeyOf(SoState * state, uint32_t shapeId, SbBool lit, SbBool textured)
   key.creaseAngle = SoCreaseAngleElement::get(state);
   key.vertexOrdering = SoShapeHintsElement::getVertexOrdering(state);
   key.faceType = SoShapeHintsElement::getFaceType(state);
+  key.textureBinding = SoTextureCoordinateBindingElement::get(state);
   key.lit = lit;
   key.textured = textured;
   const SoLazyElement * lazy = SoLazyElement::getInstance(state);

@@ -24,7 +24,8 @@ SoLineSet::SoLineSet()
 SoLineSet::~SoLineSet() = default;
 
 void
-SoLineSet::getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first, const char * source) const
+SoLineSet::getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first,
+                          const char * source) const
 {
   const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
   first = getFirstVertex(state, source);

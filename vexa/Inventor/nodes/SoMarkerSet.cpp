@@ -94,7 +94,8 @@ SoMarkerSet::GLRender(SoGLRenderAction * action)
     }
   }
   if (runs.materialsVary) materials.forceSend(0);
-  if (unknown > 0) SoDebugError::postWarning("SoMarkerSet::GLRender", "%d points with undefined markers skipped", unknown);
+  if (unknown > 0)
+    SoDebugError::postWarning("SoMarkerSet::GLRender", "%d points with undefined markers skipped", unknown);
 }
 
 int

@@ -65,7 +65,8 @@ SoNonIndexedShape::getRunLengths(const SoMFInt32 & numVertices, int32_t first, i
       continue;
     }
     if (count > left) {
-      if (source) SoDebugError::postWarning(source, "numVertices asks for %d vertices where %d are left; cut", count, left);
+      if (source)
+        SoDebugError::postWarning(source, "numVertices asks for %d vertices where %d are left; cut", count, left);
       count = left;
     }
     lengths.push_back(count);

@@ -24,7 +24,8 @@ SoTriangleStripSet::SoTriangleStripSet()
 SoTriangleStripSet::~SoTriangleStripSet() = default;
 
 void
-SoTriangleStripSet::getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first, const char * source) const
+SoTriangleStripSet::getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first,
+                                   const char * source) const
 {
   const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
   first = getFirstVertex(state, source);

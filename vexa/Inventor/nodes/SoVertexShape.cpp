@@ -121,12 +121,6 @@ SoVertexShape::getPrimitiveCount(SoGetPrimitiveCountAction * action)
   inherited::getPrimitiveCount(action);
 }
 
-SbBool
-SoVertexShape::shouldGLRender(SoGLRenderAction * action)
-{
-  return inherited::shouldGLRender(action);
-}
-
 // -- vertex data -----------------------------------------------------------
 
 SbBool

@@ -58,8 +58,6 @@ protected:
     SoState * pushed = nullptr;
   };
 
-  SbBool shouldGLRender(SoGLRenderAction * action) override;
-
   // The coordinates and normals to use. Without normals in the state and
   // with needNormals, the generated ones are answered and the result is
   // TRUE; normals is NULL when there are none.
