@@ -1,3 +1,4 @@
+#include <Inventor/fields/SoMFInt32.h>
 #include <Inventor/fields/SoMFVec3f.h>
 
 #include "ShapeTestSupport.h"
@@ -110,6 +111,24 @@ TEST(GeneratedNormals, FollowChangedCoordinates)
   ASSERT_NE(point, nullptr);
   point->set1Value(2, SbVec3f(0, 0, 1));  // the face now lies in y = 0, facing -y
   EXPECT_TRUE(nearVec(collectPrimitives(scene.get()).all[0].normals[0], SbVec3f(0, -1, 0)));
+}
+
+} // namespace
+
+namespace {
+
+// A change of the shape itself drops its generated normals too.
+TEST(GeneratedNormals, FollowChangedIndices)
+{
+  SceneHolder scene("Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] } IndexedFaceSet { coordIndex [ 0, 1, 2, -1 ] }");
+  ASSERT_NE(scene.get(), nullptr);
+  EXPECT_TRUE(nearVec(collectPrimitives(scene.get()).all[0].normals[0], SbVec3f(0, 0, 1)));
+  SoNode * faces = scene.get()->getChild(1);
+  SoMFInt32 * coordIndex = static_cast<SoMFInt32 *>(faces->getField("coordIndex"));
+  ASSERT_NE(coordIndex, nullptr);
+  coordIndex->set1Value(1, 2);
+  coordIndex->set1Value(2, 1);  // wound the other way round
+  EXPECT_TRUE(nearVec(collectPrimitives(scene.get()).all[0].normals[0], SbVec3f(0, 0, -1)));
 }
 
 } // namespace
