@@ -69,9 +69,7 @@ SoVertexShape::generateDefaultNormals(SoState *, SoNormalBundle *)
 SbBool
 SoVertexShape::generateDefaultNormals(SoState * state, SoNormalCache * cache)
 {
-  SoNormalBundle bundle;
-  bundle.setCreaseAngle(SoCreaseAngleElement::get(state));
-  bundle.setCCW(!isClockwise(state));
+  SoNormalBundle bundle(state);
   if (!generateDefaultNormals(state, &bundle)) return FALSE;
   cache->set(bundle.getNumGeneratedNormals(), bundle.getGeneratedNormals());
   return TRUE;
