@@ -20,6 +20,7 @@
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
 #include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoGLPrimitiveDrawer.h>
 #include <Inventor/misc/SoShapeTessellation.h>
 #include <Inventor/misc/SoState.h>
 
@@ -85,6 +86,7 @@ public:
   HeldVertex first;
   std::vector<std::unique_ptr<HeldVertex>> recent;  // the last few, oldest first
   std::unique_ptr<SoDetail> deliveredDetail;  // the primitive being delivered
+  SoGLPrimitiveDrawer * drawer = nullptr;     // set while a GL render draws the primitives
 
   void hold(const SoPrimitiveVertex & v)
   {
@@ -211,6 +213,15 @@ SoShape::GLRenderBoundingBox(SoGLRenderAction * action)
     for (const SbVec3f & corner : corners) glVertex3fv((corner + middle).getValue());
   }
   glEnd();
+}
+
+void
+SoShape::GLRenderGeneratedPrimitives(SoGLRenderAction * action)
+{
+  SoGLPrimitiveDrawer drawer(action);
+  pimpl->drawer = &drawer;
+  generatePrimitives(action);
+  pimpl->drawer = nullptr;
 }
 
 void
@@ -370,6 +381,8 @@ SoShape::invokeTriangleCallbacks(SoAction * action, const SoPrimitiveVertex * v1
     static_cast<SoCallbackAction *>(action)->invokeTriangleCallbacks(this, v[0], v[1], v[2]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumTriangles();
+  else if (pimpl->drawer && action->isOfType(SoGLRenderAction::getClassTypeId()))
+    pimpl->drawer->triangle(v[0], v[1], v[2]);
 }
 
 void
@@ -382,6 +395,8 @@ SoShape::invokeLineSegmentCallbacks(SoAction * action, const SoPrimitiveVertex *
     static_cast<SoCallbackAction *>(action)->invokeLineSegmentCallbacks(this, v[0], v[1]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumLines();
+  else if (pimpl->drawer && action->isOfType(SoGLRenderAction::getClassTypeId()))
+    pimpl->drawer->lineSegment(v[0], v[1]);
 }
 
 void
@@ -394,6 +409,8 @@ SoShape::invokePointCallbacks(SoAction * action, const SoPrimitiveVertex * v1)
     static_cast<SoCallbackAction *>(action)->invokePointCallbacks(this, v[0]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumPoints();
+  else if (pimpl->drawer && action->isOfType(SoGLRenderAction::getClassTypeId()))
+    pimpl->drawer->point(v[0]);
 }
 
 // -- details ---------------------------------------------------------------

@@ -68,6 +68,10 @@ protected:
   SbBool shouldRayPick(SoRayPickAction * action);
   SbBool shouldPrimitiveCount(SoGetPrimitiveCountAction * action);
   void GLRenderBoundingBox(SoGLRenderAction * action);
+  // Draws the primitives generatePrimitives makes, with their normals,
+  // texture coordinates and materials: the GL drawing of a shape whose
+  // primitives are all there is to it. Call it once shouldGLRender agreed.
+  void GLRenderGeneratedPrimitives(SoGLRenderAction * action);
 
   // The ray in this shape's object space (the model matrix, or the one given).
   void computeObjectSpaceRay(SoRayPickAction * action);

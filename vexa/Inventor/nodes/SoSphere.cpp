@@ -1,6 +1,7 @@
 #include <Inventor/nodes/SoSphere.h>
 
 #include <Inventor/SoPrimitiveVertex.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/misc/SoShapeTessellation.h>
 
@@ -70,6 +71,12 @@ SoSphere::generatePrimitives(SoAction * action)
     }
   }
   endShape();
+}
+
+void
+SoSphere::GLRender(SoGLRenderAction * action)
+{
+  if (shouldGLRender(action)) GLRenderGeneratedPrimitives(action);
 }
 
 void

@@ -19,6 +19,7 @@ public:
   static void initClass();
   SoSphere();
 
+  void GLRender(SoGLRenderAction * action) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
 
 protected:
