@@ -1,0 +1,58 @@
+#ifndef LORVEX_TESTS_SCENETESTSUPPORT_H
+#define LORVEX_TESTS_SCENETESTSUPPORT_H
+
+#include <Inventor/SbColor.h>
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/nodes/SoMaterial.h>
+#include <Inventor/nodes/SoOrthographicCamera.h>
+#include <Inventor/nodes/SoSeparator.h>
+
+#include "support/GLTestContext.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+
+// A pixel's colour as three bytes.
+struct Rgb {
+  int r, g, b;
+  friend std::ostream & operator<<(std::ostream & out, const Rgb & c)
+  {
+    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+  }
+};
+
+// TRUE when every channel of actual is within tolerance of expected.
+::testing::AssertionResult nearRgb(const Rgb & actual, const Rgb & expected, int tolerance = 3);
+// The bytes a colour becomes in the framebuffer.
+Rgb rgbOf(const SbColor & color);
+
+// An orthographic camera at (0, 0, 5) looking down -z, showing height
+// units across the square viewport.
+SoOrthographicCamera * orthoCamera(float height);
+// A material of one diffuse colour, or of several (per part, per face).
+SoMaterial * material(std::initializer_list<SbColor> diffuse);
+
+// A fixture drawing scenes into a square picture of SIZE pixels on a black
+// background and reading its pixels back. The root is released after the
+// test.
+class SceneTest : public ::testing::Test {
+public:
+  static constexpr int SIZE = 64;
+
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  void render(SoNode * scene);
+  // (x, y) from the bottom-left corner.
+  Rgb pixel(int x, int y) const;
+  Rgb centre() const { return pixel(SIZE / 2, SIZE / 2); }
+  SbViewportRegion viewport() const { return SbViewportRegion(SIZE, SIZE); }
+
+  SoSeparator * root = nullptr;
+  GLTestContext gl{SIZE, SIZE};
+};
+
+#endif
