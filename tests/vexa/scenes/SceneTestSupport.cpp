@@ -42,6 +42,8 @@ material(std::initializer_list<SbColor> diffuse)
   return node;
 }
 
+const SbColor SceneTest::BACKGROUND(0.1f, 0.2f, 0.3f);
+
 void
 SceneTest::SetUp()
 {
@@ -60,7 +62,7 @@ SceneTest::TearDown()
 void
 SceneTest::render(SoNode * scene)
 {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

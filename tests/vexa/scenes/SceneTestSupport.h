@@ -34,12 +34,13 @@ SoOrthographicCamera * orthoCamera(float height);
 // A material of one diffuse colour, or of several (per part, per face).
 SoMaterial * material(std::initializer_list<SbColor> diffuse);
 
-// A fixture drawing scenes into a square picture of SIZE pixels on a black
-// background and reading its pixels back. The root is released after the
-// test.
+// A fixture drawing scenes into a square picture of SIZE pixels on the
+// BACKGROUND colour and reading its pixels back. The root is released after
+// the test.
 class SceneTest : public ::testing::Test {
 public:
   static constexpr int SIZE = 64;
+  static const SbColor BACKGROUND;
 
 protected:
   void SetUp() override;
@@ -49,6 +50,7 @@ protected:
   // (x, y) from the bottom-left corner.
   Rgb pixel(int x, int y) const;
   Rgb centre() const { return pixel(SIZE / 2, SIZE / 2); }
+  static Rgb background() { return rgbOf(BACKGROUND); }
   SbViewportRegion viewport() const { return SbViewportRegion(SIZE, SIZE); }
 
   SoSeparator * root = nullptr;

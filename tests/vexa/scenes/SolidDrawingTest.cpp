@@ -204,7 +204,7 @@ TEST_F(SolidDrawing, PartsTakeTheirOwnMaterialsUnderPerPartAndPerFaceBindings)
     scene->addChild(c.make());
     render(scene);
     EXPECT_TRUE(nearRgb(centre(), rgbOf(c.expected))) << c.name;
-    EXPECT_TRUE(nearRgb(pixel(1, 1), Rgb{0, 0, 0})) << c.name;
+    EXPECT_TRUE(nearRgb(pixel(1, 1), background())) << c.name;
     scene->unref();
   }
 }
