@@ -26,7 +26,9 @@ expectRegistered(const RegisteredType & row)
   EXPECT_EQ(type.getParent().getName(), SbName(row.parent)) << row.name;
   EXPECT_EQ(bool(type.canCreateInstance()), row.concrete) << row.name;
   EXPECT_EQ(SoType::fromName((std::string("So") + row.name).c_str()), type) << row.name;
-  if (!row.classType.isBad()) EXPECT_EQ(row.classType, type) << row.name;
+  if (!row.classType.isBad()) {
+    EXPECT_EQ(row.classType, type) << row.name;
+  }
 }
 
 #endif

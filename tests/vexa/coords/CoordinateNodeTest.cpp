@@ -6,6 +6,7 @@
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoNormalElement.h>
+#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCoordinate3.h>
@@ -14,6 +15,7 @@
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoTextureCoordinate2.h>
 #include <Inventor/nodes/SoTextureCoordinate3.h>
+#include <Inventor/nodes/SoTextureCoordinateBinding.h>
 
 #include "support/DebugErrorCapture.h"
 #include "vexa/io/SceneIoSupport.h"
@@ -292,4 +294,76 @@ TEST(CoordinateNodes, DefaultsWriteNoFields)
   normal->unref();
   four->unref();
   three->unref();
+}
+
+TEST(TextureCoordinateBinding, SetsItsElementFromNamesReadAndRefusesOtherValues)
+{
+  struct Case {
+    const char * text;
+    std::string seen; // default before, value after
+    int warnings;
+  };
+  const std::vector<Case> cases = {
+      {"TextureCoordinateBinding { value PER_VERTEX }", "1 0", 0},
+      {"TextureCoordinateBinding { value DEFAULT }", "1 1", 0},
+      {"TextureCoordinateBinding { }", "1 1", 0},
+      {"TextureCoordinateBinding { value 7 }", "1 1", 1},
+  };
+  for (const Case & c : cases) {
+    DebugErrorCapture errors;
+    SoSeparator * root = readScene(c.text);
+    ASSERT_NE(root, nullptr) << c.text;
+    std::string seen;
+    SoCallback * probe = new SoCallback;
+    probe->setCallback(
+        [](void * data, SoAction * action) {
+          std::string & out = *static_cast<std::string *>(data);
+          out += (out.empty() ? "" : " ") + std::to_string(SoTextureCoordinateBindingElement::get(action->getState()));
+        },
+        &seen);
+    root->insertChild(probe, 0);
+    root->addChild(probe);
+    SoCallbackAction action;
+    action.apply(root);
+    EXPECT_EQ(seen, c.seen) << c.text;
+    EXPECT_EQ(errors.count(SoDebugError::WARNING), c.warnings) << c.text << errors.describe();
+    root->unref();
+  }
+  SoTextureCoordinateBinding * binding = new SoTextureCoordinateBinding;
+  binding->ref();
+  binding->value.setValue(SoTextureCoordinateBinding::PER_VERTEX);
+  EXPECT_NE(writeScene(binding).find("value PER_VERTEX\n"), std::string::npos) << writeScene(binding);
+  binding->unref();
+}
+
+TEST(SoCallbackAction, ReportsCoordinatesNormalsAndTextureCoordinates)
+{
+  std::vector<std::string> seen;
+  SoCallback * probe = new SoCallback;
+  probe->setCallback(
+      [](void * data, SoAction * action) {
+        const SoCallbackAction * a = static_cast<SoCallbackAction *>(action);
+        static_cast<std::vector<std::string> *>(data)->push_back(
+            std::to_string(a->getNumCoordinates()) + " " + text(a->getCoordinate3(1)) + " / " +
+            text(a->getCoordinate4(0)) + " | " + std::to_string(a->getNumNormals()) + " " + text(a->getNormal(0)) +
+            " | " + std::to_string(a->getNumTextureCoordinates()) + " " + text(a->getTextureCoordinate4(0)) + " " +
+            std::to_string(a->getTextureCoordinate2(0)[1]) + " binding " +
+            std::to_string(a->getTextureCoordinateBinding()));
+      },
+      &seen);
+  SoSeparator * root = rootWith({probe, nodeFrom(new SoCoordinate4, "point [2 2 2 2, 4 6 8 2]"),
+                                 nodeFrom(new SoNormal, "vector 1 0 0"),
+                                 nodeFrom(new SoTextureCoordinate2, "point 0.25 0.75"),
+                                 nodeFrom(new SoTextureCoordinateBinding, "value PER_VERTEX"), probe});
+  SoCallbackAction action;
+  action.apply(root);
+  const std::string origin = text(SbVec3f(0, 0, 0));
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "1 " + origin + " / " + text(SbVec4f(0, 0, 0, 1)) + " | 0 " + text(SbVec3f(0, 0, 1)) + " | 0 " +
+                          text(SbVec4f(0, 0, 0, 1)) + " 0.000000 binding 1",
+                      "2 " + text(SbVec3f(2, 3, 4)) + " / " + text(SbVec4f(2, 2, 2, 2)) + " | 1 " +
+                          text(SbVec3f(1, 0, 0)) + " | 1 " + text(SbVec4f(0.25f, 0.75f, 0, 1)) +
+                          " 0.750000 binding 0",
+                  }));
+  root->unref();
 }

@@ -374,7 +374,7 @@ TEST_F(GLState, BundleColourWithAlphaBlendsIntoTheFramebuffer)
 {
   std::function<void(SoAction *)> draw = [](SoAction * action) {
     glClearColor(1, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SoLazyElement::enableBlending(action->getState(), GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     SoMaterialBundle bundle(action);
     bundle.sendFirst();

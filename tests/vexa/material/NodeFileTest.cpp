@@ -88,8 +88,9 @@ TEST(MaterialNodeFiles, EnumNamesReadAndWriteBack)
     EXPECT_NE(written.find(name), std::string::npos) << written;
     for (const char * word : {"COUNTERCLOCKWISE", "SOLID", "BASE_COLOR", "INVISIBLE", "BOUNDING_BOX",
                               "SORTED_OBJECT_BLEND", "LINES", "POINTS"})
-      if (std::string(text).find(word) != std::string::npos)
+      if (std::string(text).find(word) != std::string::npos) {
         EXPECT_NE(written.find(word), std::string::npos) << word << "\n" << written;
+      }
     first->unref();
     second->unref();
   }

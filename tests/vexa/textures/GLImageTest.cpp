@@ -289,3 +289,25 @@ TEST(SoGLImage, RefusesMalformedDataWithAWarningAndBindsNoTexture)
   EXPECT_EQ(glInteger(GL_TEXTURE_BINDING_2D), 0);
   image->unref();
 }
+
+TEST(SoGLImage, KeepsNoTextureFromABindWithoutACurrentContext)
+{
+  GLTestContext gl(4, 4);
+  ASSERT_TRUE(gl.isValid());
+  const unsigned char texel[] = {1, 2, 3};
+  SoGLImage * image = new SoGLImage;
+  image->setData(texel, SbVec2s(1, 1), 3);
+  gl.context().releaseCurrent();
+  ASSERT_EQ(eglGetCurrentContext(), EGL_NO_CONTEXT);
+  EXPECT_FALSE(image->bind(nullptr));
+  EXPECT_EQ(image->getTextureName(0), 0u);
+
+  gl.context().makeCurrent();
+  EXPECT_TRUE(image->bind(nullptr));
+  const GLuint name = image->getTextureName(0);
+  EXPECT_NE(name, 0u);
+  EXPECT_EQ(GLuint(glInteger(GL_TEXTURE_BINDING_2D)), name);
+  image->unref();
+  SoGLCacheContextElement::runScheduled(0);
+  EXPECT_FALSE(glIsTexture(name));
+}

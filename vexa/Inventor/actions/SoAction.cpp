@@ -279,6 +279,12 @@ SoAction::getState() const
   return state;
 }
 
+SbBool
+SoAction::isStateHeldOpen() const
+{
+  return pimpl->applyDepth > 0 || (state && state->getDepth() > 0 && !pimpl->stateInvalid);
+}
+
 void
 SoAction::invalidateState()
 {

@@ -108,6 +108,9 @@ protected:
   void setTerminated(const SbBool flag);
   // TRUE at the tail of a path the action was applied to.
   SbBool isAtPathTail() const;
+  // TRUE when the next apply runs on the state already there (held open by
+  // the caller, or inside a traversal) instead of making a fresh one.
+  SbBool isStateHeldOpen() const;
   // The method list of the action's class (SO_ACTION_HEADER overrides it).
   virtual SoActionMethodList * getTraversalMethods() const;
   static const SoEnabledElementsList & getNoElements();

@@ -31,6 +31,8 @@
 #include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
+#include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/elements/SoTextureMatrixElement.h>
 #include <Inventor/elements/SoTextureOverrideElement.h>
 #include <Inventor/elements/SoTextureQualityElement.h>
@@ -266,6 +268,109 @@ const SbMatrix &
 SoCallbackAction::getTextureMatrix() const
 {
   return SoTextureMatrixElement::get(getState());
+}
+
+int32_t
+SoCallbackAction::getNumCoordinates() const
+{
+  const SoCoordinateElement * element = SoCoordinateElement::getInstance(getState());
+  return element ? element->getNum() : 0;
+}
+
+const SbVec3f &
+SoCallbackAction::getCoordinate3(const int index) const
+{
+  const SoCoordinateElement * element = SoCoordinateElement::getInstance(getState());
+  return element ? element->get3(index) : SoCoordinateElement::getDefault3();
+}
+
+const SbVec4f &
+SoCallbackAction::getCoordinate4(const int index) const
+{
+  const SoCoordinateElement * element = SoCoordinateElement::getInstance(getState());
+  return element ? element->get4(index) : SoCoordinateElement::getDefault4();
+}
+
+int32_t
+SoCallbackAction::getNumNormals() const
+{
+  const SoNormalElement * element = SoNormalElement::getInstance(getState());
+  return element ? element->getNum() : 0;
+}
+
+const SbVec3f &
+SoCallbackAction::getNormal(const int index) const
+{
+  static const SbVec3f zAxis(0.0f, 0.0f, 1.0f);
+  const SoNormalElement * element = SoNormalElement::getInstance(getState());
+  return element ? element->get(index) : zAxis;
+}
+
+SoTextureCoordinateBinding::Binding
+SoCallbackAction::getTextureCoordinateBinding() const
+{
+  return static_cast<SoTextureCoordinateBinding::Binding>(SoTextureCoordinateBindingElement::get(getState()));
+}
+
+int32_t
+SoCallbackAction::getNumTextureCoordinates() const
+{
+  const SoMultiTextureCoordinateElement * element = SoTextureCoordinateElement::getInstance(getState());
+  return element ? element->getNum(0) : 0;
+}
+
+const SbVec2f &
+SoCallbackAction::getTextureCoordinate2(const int index) const
+{
+  static const SbVec2f origin(0.0f, 0.0f);
+  const SoMultiTextureCoordinateElement * element = SoTextureCoordinateElement::getInstance(getState());
+  return element ? element->get2(0, index) : origin;
+}
+
+const SbVec3f &
+SoCallbackAction::getTextureCoordinate3(const int index) const
+{
+  static const SbVec3f origin(0.0f, 0.0f, 0.0f);
+  const SoMultiTextureCoordinateElement * element = SoTextureCoordinateElement::getInstance(getState());
+  return element ? element->get3(0, index) : origin;
+}
+
+const SbVec4f &
+SoCallbackAction::getTextureCoordinate4(const int index) const
+{
+  static const SbVec4f origin(0.0f, 0.0f, 0.0f, 1.0f);
+  const SoMultiTextureCoordinateElement * element = SoTextureCoordinateElement::getInstance(getState());
+  return element ? element->get4(0, index) : origin;
+}
+
+const unsigned char *
+SoCallbackAction::getTextureImage(SbVec2s & size, int & numComponents) const
+{
+  return SoMultiTextureImageElement::getImage(getState(), size, numComponents);
+}
+
+SoTexture2::Model
+SoCallbackAction::getTextureModel() const
+{
+  return static_cast<SoTexture2::Model>(SoMultiTextureImageElement::getModel(getState()));
+}
+
+SoTexture2::Wrap
+SoCallbackAction::getTextureWrapS() const
+{
+  return static_cast<SoTexture2::Wrap>(SoMultiTextureImageElement::getWrapS(getState()));
+}
+
+SoTexture2::Wrap
+SoCallbackAction::getTextureWrapT() const
+{
+  return static_cast<SoTexture2::Wrap>(SoMultiTextureImageElement::getWrapT(getState()));
+}
+
+SbColor
+SoCallbackAction::getTextureBlendColor() const
+{
+  return SoMultiTextureImageElement::getBlendColor(getState());
 }
 
 const SbViewVolume &

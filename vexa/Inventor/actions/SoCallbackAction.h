@@ -1,6 +1,7 @@
 #ifndef VEXA_SOCALLBACKACTION_H
 #define VEXA_SOCALLBACKACTION_H
 
+#include <Inventor/SbColor.h>
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SbViewVolume.h>
 #include <Inventor/SbViewportRegion.h>
@@ -11,10 +12,15 @@
 #include <Inventor/nodes/SoDrawStyle.h>
 #include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/nodes/SoTexture2.h>
+#include <Inventor/nodes/SoTextureCoordinateBinding.h>
 
 #include <vector>
 
-class SbColor;
+class SbVec2f;
+class SbVec2s;
+class SbVec3f;
+class SbVec4f;
 class SoPrimitiveVertex;
 
 // Traverses a scene graph as a renderer would and calls the application
@@ -25,8 +31,7 @@ class SoPrimitiveVertex;
 //
 // Still to come with the shapes and property elements: generating
 // primitives (shapes call shouldGeneratePrimitives and the invoke methods),
-// and the getters of bindings, coordinates, normals, textures, font and the
-// like.
+// and the getters of material and normal bindings, font and the like.
 class VEXA_DLL_API SoCallbackAction : public SoAction {
   typedef SoAction inherited;
   SO_ACTION_HEADER(SoCallbackAction);
@@ -63,6 +68,24 @@ public:
   const SbMatrix & getViewingMatrix() const;
   const SbMatrix & getProjectionMatrix() const;
   const SbMatrix & getTextureMatrix() const;
+  // Coordinates, normals and texture unit 0, as the elements hold them;
+  // indices outside the lists answer the elements' defaults.
+  int32_t getNumCoordinates() const;
+  const SbVec3f & getCoordinate3(const int index) const;
+  const SbVec4f & getCoordinate4(const int index) const;
+  int32_t getNumNormals() const;
+  const SbVec3f & getNormal(const int index) const;
+  SoTextureCoordinateBinding::Binding getTextureCoordinateBinding() const;
+  int32_t getNumTextureCoordinates() const;
+  const SbVec2f & getTextureCoordinate2(const int index) const;
+  const SbVec3f & getTextureCoordinate3(const int index) const;
+  const SbVec4f & getTextureCoordinate4(const int index) const;
+  // NULL when no image is set.
+  const unsigned char * getTextureImage(SbVec2s & size, int & numComponents) const;
+  SoTexture2::Model getTextureModel() const;
+  SoTexture2::Wrap getTextureWrapS() const;
+  SoTexture2::Wrap getTextureWrapT() const;
+  SbColor getTextureBlendColor() const;
   const SbViewVolume & getViewVolume() const;
   const SbViewportRegion & getViewportRegion() const;
   float getFocalDistance() const;

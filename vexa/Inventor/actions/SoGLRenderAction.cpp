@@ -1,6 +1,9 @@
 #include <Inventor/actions/SoGLRenderAction.h>
 
+#include <Inventor/SbBox3f.h>
+#include <Inventor/SbMatrix.h>
 #include <Inventor/SoPath.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
@@ -36,6 +39,7 @@
 #include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
+#include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
@@ -43,8 +47,128 @@
 #include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
+#include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoState.h>
 #include <Inventor/nodes/SoNode.h>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool
+isAdditive(const int type)
+{
+  return type == SoGLRenderAction::ADD || type == SoGLRenderAction::DELAYED_ADD ||
+         type == SoGLRenderAction::SORTED_OBJECT_ADD ||
+         type == SoGLRenderAction::SORTED_OBJECT_SORTED_TRIANGLE_ADD;
+}
+
+bool
+isSorted(const int type)
+{
+  return type == SoGLRenderAction::SORTED_OBJECT_ADD || type == SoGLRenderAction::SORTED_OBJECT_BLEND ||
+         type == SoGLRenderAction::SORTED_OBJECT_SORTED_TRIANGLE_ADD ||
+         type == SoGLRenderAction::SORTED_OBJECT_SORTED_TRIANGLE_BLEND ||
+         type == SoGLRenderAction::SORTED_LAYERS_BLEND;
+}
+
+bool
+isPutAside(const int type)
+{
+  return isSorted(type) || type == SoGLRenderAction::DELAYED_ADD || type == SoGLRenderAction::DELAYED_BLEND;
+}
+
+// NaN counts as 0.
+float
+clampToUnit(const float value)
+{
+  return value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+}
+
+// TRUE when path runs through the whole chain of prefix.
+bool
+extends(const SoPath * path, const SoPath * prefix)
+{
+  return prefix->getLength() <= path->getLength() && path->findFork(prefix) == prefix->getLength() - 1;
+}
+
+// Half of the pixels, in a checkerboard: the material's transparency is not
+// known here, so every screen-door object lets half of what is behind it through.
+const GLubyte *
+checkerboardStipple()
+{
+  static GLubyte pattern[128];
+  static bool made = false;
+  if (!made) {
+    for (int row = 0; row < 32; ++row)
+      for (int column = 0; column < 4; ++column) pattern[row * 4 + column] = (row % 2) ? 0x55 : 0xAA;
+    made = true;
+  }
+  return pattern;
+}
+
+} // namespace
+
+class SoGLRenderActionP {
+public:
+  enum Pass { MAIN, TRANSPARENT_PATHS, DELAYED_PATHS };
+
+  // A transparent object put aside by the main traversal.
+  struct TransparentPath {
+    SoPath * path;
+    // Camera-space z of its centre: the farther, the smaller.
+    float depth;
+  };
+
+  explicit SoGLRenderActionP(SoGLRenderAction * owner, const SbViewportRegion & region)
+      : action(owner), viewportRegion(region)
+  {
+  }
+  ~SoGLRenderActionP() { releasePaths(); }
+
+  void startApply();
+  void finishApply();
+  void setBaseline(const SbBool fresh) const;
+  void startScissor();
+  void startScreenDoor();
+  void stopScreenDoor();
+
+  void putAside(const int type);
+  float depthOf(const SoPath * path) const;
+  void drawPutAside();
+  void drawTransparentPaths();
+  void drawDelayedPaths();
+  void traversePath(SoPath * path);
+  void releasePaths();
+
+  SoGLRenderAction * action;
+  SbViewportRegion viewportRegion;
+  SbVec2f updateOrigin{0.0f, 0.0f};
+  SbVec2f updateSize{1.0f, 1.0f};
+  SoGLRenderAction::SoGLRenderAbortCB * abortCallback = nullptr;
+  void * abortData = nullptr;
+  int transparencyType = SoGLRenderAction::BLEND;
+  SbBool smoothing = FALSE;
+  int numPasses = 1;
+  SbBool passUpdate = FALSE;
+  SoGLRenderAction::SoGLRenderPassCB * passCallback = nullptr;
+  void * passData = nullptr;
+  uint32_t cacheContext = 0;
+  SbBool freshState = TRUE;
+  SbBool remote = FALSE;
+
+  int applyDepth = 0;
+  Pass pass = MAIN;
+  std::vector<TransparentPath> transparentPaths;
+  std::vector<SoPath *> delayedPaths;
+  bool screenDoorOn = false;
+  bool scissorOn = false;
+};
 
 SO_ACTION_SOURCE(SoGLRenderAction)
 
@@ -95,32 +219,457 @@ SoGLRenderAction::initClass()
   SO_ENABLE(SoGLRenderAction, SoGLCacheContextElement);
 }
 
-SoGLRenderAction::SoGLRenderAction(const SbViewportRegion & region) : viewportRegion(region)
+SoGLRenderAction::SoGLRenderAction(const SbViewportRegion & region)
+    : pimpl(new SoGLRenderActionP(this, region))
 {
   SO_ACTION_CONSTRUCTOR(SoGLRenderAction);
 }
 
-SoGLRenderAction::~SoGLRenderAction() = default;
+SoGLRenderAction::~SoGLRenderAction()
+{
+  delete pimpl;
+}
+
+// -- settings --------------------------------------------------------------
+
+void
+SoGLRenderAction::setViewportRegion(const SbViewportRegion & newRegion)
+{
+  pimpl->viewportRegion = newRegion;
+}
+
+const SbViewportRegion &
+SoGLRenderAction::getViewportRegion() const
+{
+  return pimpl->viewportRegion;
+}
+
+void
+SoGLRenderAction::setUpdateArea(const SbVec2f & origin, const SbVec2f & size)
+{
+  for (int i = 0; i < 2; ++i) {
+    pimpl->updateOrigin[i] = clampToUnit(origin[i]);
+    pimpl->updateSize[i] = std::min(clampToUnit(size[i]), 1.0f - pimpl->updateOrigin[i]);
+  }
+}
+
+void
+SoGLRenderAction::getUpdateArea(SbVec2f & origin, SbVec2f & size) const
+{
+  origin = pimpl->updateOrigin;
+  size = pimpl->updateSize;
+}
+
+void
+SoGLRenderAction::setAbortCallback(SoGLRenderAbortCB * function, void * userData)
+{
+  pimpl->abortCallback = function;
+  pimpl->abortData = userData;
+}
+
+void
+SoGLRenderAction::setTransparencyType(const TransparencyType type)
+{
+  if (type < SCREEN_DOOR || type > SORTED_LAYERS_BLEND) {
+    SoDebugError::postWarning("SoGLRenderAction::setTransparencyType",
+                              "unknown transparency type %d; the type stays %d", static_cast<int>(type),
+                              pimpl->transparencyType);
+    return;
+  }
+  pimpl->transparencyType = type;
+}
+
+SoGLRenderAction::TransparencyType
+SoGLRenderAction::getTransparencyType() const
+{
+  return static_cast<TransparencyType>(pimpl->transparencyType);
+}
+
+void
+SoGLRenderAction::setSmoothing(const SbBool smooth)
+{
+  pimpl->smoothing = smooth;
+}
+
+SbBool
+SoGLRenderAction::isSmoothing() const
+{
+  return pimpl->smoothing;
+}
+
+void
+SoGLRenderAction::setNumPasses(const int num)
+{
+  if (num < 1) {
+    SoDebugError::postWarning("SoGLRenderAction::setNumPasses", "%d passes asked for; 1 is used", num);
+    pimpl->numPasses = 1;
+    return;
+  }
+  pimpl->numPasses = num;
+}
+
+int
+SoGLRenderAction::getNumPasses() const
+{
+  return pimpl->numPasses;
+}
+
+void
+SoGLRenderAction::setPassUpdate(const SbBool flag)
+{
+  pimpl->passUpdate = flag;
+}
+
+SbBool
+SoGLRenderAction::isPassUpdate() const
+{
+  return pimpl->passUpdate;
+}
+
+void
+SoGLRenderAction::setPassCallback(SoGLRenderPassCB * function, void * userData)
+{
+  pimpl->passCallback = function;
+  pimpl->passData = userData;
+}
+
+void
+SoGLRenderAction::setCacheContext(const uint32_t context)
+{
+  pimpl->cacheContext = context;
+}
+
+uint32_t
+SoGLRenderAction::getCacheContext() const
+{
+  return pimpl->cacheContext;
+}
+
+void
+SoGLRenderAction::setRenderingIsRemote(const SbBool isRemote)
+{
+  pimpl->remote = isRemote;
+}
+
+SbBool
+SoGLRenderAction::getRenderingIsRemote() const
+{
+  return pimpl->remote;
+}
+
+int
+SoGLRenderAction::getCurPass() const
+{
+  return 0;
+}
+
+SbBool
+SoGLRenderAction::isRenderingDelayedPaths() const
+{
+  return pimpl->pass == SoGLRenderActionP::DELAYED_PATHS;
+}
+
+SbBool
+SoGLRenderAction::isRenderingTranspPaths() const
+{
+  return pimpl->pass == SoGLRenderActionP::TRANSPARENT_PATHS;
+}
+
+SbBool
+SoGLRenderAction::isRenderingTranspBackfaces() const
+{
+  return FALSE;
+}
+
+// -- applying --------------------------------------------------------------
+
+void
+SoGLRenderAction::apply(SoNode * node)
+{
+  pimpl->startApply();
+  inherited::apply(node);
+  pimpl->finishApply();
+}
+
+void
+SoGLRenderAction::apply(SoPath * path)
+{
+  pimpl->startApply();
+  inherited::apply(path);
+  pimpl->finishApply();
+}
+
+void
+SoGLRenderAction::apply(const SoPathList & pathList, SbBool obeysRules)
+{
+  pimpl->startApply();
+  inherited::apply(pathList, obeysRules);
+  pimpl->finishApply();
+}
+
+// The baseline goes to GL before the state exists, so that elements'
+// init, run when the state is made, has the last word.
+void
+SoGLRenderActionP::startApply()
+{
+  if (applyDepth++ > 0) return;
+  pass = MAIN;
+  freshState = !action->isStateHeldOpen();
+  setBaseline(freshState);
+  startScissor();
+}
+
+void
+SoGLRenderActionP::finishApply()
+{
+  if (--applyDepth > 0) return;
+  // What a terminated traversal left behind is not drawn later.
+  releasePaths();
+  pass = MAIN;
+  stopScreenDoor();
+  if (scissorOn) glDisable(GL_SCISSOR_TEST);
+  scissorOn = false;
+}
+
+void
+SoGLRenderActionP::setBaseline(const SbBool fresh) const
+{
+  const SbVec2s & origin = viewportRegion.getViewportOriginPixels();
+  const SbVec2s & size = viewportRegion.getViewportSizePixels();
+  glViewport(origin[0], origin[1], size[0], size[1]);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  if (!fresh) return;
+  glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
+  glEnable(GL_COLOR_MATERIAL);
+  glEnable(GL_NORMALIZE);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void
+SoGLRenderActionP::startScissor()
+{
+  if (updateOrigin == SbVec2f(0.0f, 0.0f) && updateSize == SbVec2f(1.0f, 1.0f)) return;
+  const SbVec2s & origin = viewportRegion.getViewportOriginPixels();
+  const SbVec2s & size = viewportRegion.getViewportSizePixels();
+  const int left = origin[0] + static_cast<int>(updateOrigin[0] * size[0] + 0.5f);
+  const int bottom = origin[1] + static_cast<int>(updateOrigin[1] * size[1] + 0.5f);
+  const int width = static_cast<int>(updateSize[0] * size[0] + 0.5f);
+  const int height = static_cast<int>(updateSize[1] * size[1] + 0.5f);
+  glScissor(left, bottom, width, height);
+  glEnable(GL_SCISSOR_TEST);
+  scissorOn = true;
+}
+
+void
+SoGLRenderActionP::startScreenDoor()
+{
+  if (screenDoorOn) return;
+  glPolygonStipple(checkerboardStipple());
+  glEnable(GL_POLYGON_STIPPLE);
+  screenDoorOn = true;
+}
+
+void
+SoGLRenderActionP::stopScreenDoor()
+{
+  if (!screenDoorOn) return;
+  glDisable(GL_POLYGON_STIPPLE);
+  screenDoorOn = false;
+}
 
 void
 SoGLRenderAction::beginTraversal(SoNode * node)
 {
-  SoViewportRegionElement::set(getState(), viewportRegion);
-  SoGLCacheContextElement::set(getState(), cacheContext, FALSE, FALSE);
-  SoGLCacheContextElement::runScheduled(cacheContext);
+  SoState * state = getState();
+  SoViewportRegionElement::set(state, pimpl->viewportRegion);
+  SoGLCacheContextElement::set(state, pimpl->cacheContext, FALSE, getRenderingIsRemote());
+  // A state held open by the caller keeps the transparency type it holds.
+  if (pimpl->freshState)
+    SoTransparencyTypeElement::set(state,
+                                   static_cast<SoTransparencyTypeElement::TransparencyType>(pimpl->transparencyType));
+  if (pimpl->applyDepth == 1) SoGLCacheContextElement::runScheduled(pimpl->cacheContext);
   inherited::beginTraversal(node);
+  if (pimpl->applyDepth == 1 && isLastPathListAppliedTo()) pimpl->drawPutAside();
 }
+
+void
+SoGLRenderActionP::drawPutAside()
+{
+  drawTransparentPaths();
+  drawDelayedPaths();
+  pass = MAIN;
+}
+
+void
+SoGLRenderActionP::drawTransparentPaths()
+{
+  if (transparentPaths.empty() || action->hasTerminated()) return;
+  if (isSorted(action->currentTransparencyType()))
+    std::stable_sort(transparentPaths.begin(), transparentPaths.end(),
+                     [](const TransparentPath & a, const TransparentPath & b) { return a.depth < b.depth; });
+  pass = TRANSPARENT_PATHS;
+  for (const TransparentPath & stored : transparentPaths) traversePath(stored.path);
+}
+
+void
+SoGLRenderActionP::drawDelayedPaths()
+{
+  if (delayedPaths.empty() || action->hasTerminated()) return;
+  pass = DELAYED_PATHS;
+  // Paths added from here on are dropped, so the list stays as it is.
+  for (SoPath * path : delayedPaths) traversePath(path);
+}
+
+void
+SoGLRenderActionP::traversePath(SoPath * path)
+{
+  if (action->hasTerminated()) return;
+  SoState * state = action->getState();
+  state->push();
+  action->switchToPathTraversal(path);
+  state->pop();
+}
+
+void
+SoGLRenderActionP::releasePaths()
+{
+  for (const TransparentPath & stored : transparentPaths) stored.path->unref();
+  transparentPaths.clear();
+  for (SoPath * path : delayedPaths) path->unref();
+  delayedPaths.clear();
+}
+
+// -- transparency ----------------------------------------------------------
+
+SbBool
+SoGLRenderAction::handleTransparency(SbBool isTransparent)
+{
+  const int type = currentTransparencyType();
+  const SbBool transparent = (isTransparent || isStateTransparent()) && type != NONE;
+  if (!transparent) {
+    pimpl->stopScreenDoor();
+    disableBlending();
+    return isRenderingTranspPaths();
+  }
+  if (type == SCREEN_DOOR) {
+    disableBlending();
+    pimpl->startScreenDoor();
+    return FALSE;
+  }
+  pimpl->stopScreenDoor();
+  if (isPutAside(type) && pimpl->pass == SoGLRenderActionP::MAIN) {
+    pimpl->putAside(type);
+    return TRUE;
+  }
+  enableBlending(GL_SRC_ALPHA, isAdditive(type) ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  return FALSE;
+}
+
+// A path that runs through one already put aside is drawn by that one.
+void
+SoGLRenderActionP::putAside(const int type)
+{
+  const SoPath * current = action->getCurPath();
+  for (const TransparentPath & stored : transparentPaths)
+    if (extends(current, stored.path)) return;
+  SoPath * copy = current->copy();
+  copy->ref();
+  transparentPaths.push_back(TransparentPath{copy, isSorted(type) ? depthOf(copy) : 0.0f});
+}
+
+// The centre of the path's box seen from the camera in force at its tail;
+// a tail without a box counts from its own origin.
+float
+SoGLRenderActionP::depthOf(const SoPath * path) const
+{
+  SoState * state = action->getState();
+  SoGetBoundingBoxAction boxAction(viewportRegion);
+  boxAction.apply(const_cast<SoPath *>(path));
+  const SbBox3f box = boxAction.getBoundingBox();
+  SbVec3f centre;
+  if (box.isEmpty())
+    SoModelMatrixElement::get(state).multVecMatrix(SbVec3f(0.0f, 0.0f, 0.0f), centre);
+  else
+    centre = box.getCenter();
+  SbVec3f inCamera;
+  SoViewingMatrixElement::get(state).multVecMatrix(centre, inCamera);
+  return inCamera[2];
+}
+
+SbBool
+SoGLRenderAction::isStateTransparent() const
+{
+  return SoShapeStyleElement::isTransparent(getState());
+}
+
+int
+SoGLRenderAction::currentTransparencyType() const
+{
+  return SoTransparencyTypeElement::get(getState());
+}
+
+// Blending belongs to the lazy element; it is sent at once so that GL agrees
+// with the answer also for nodes that draw without a material bundle.
+void
+SoGLRenderAction::enableBlending(const int sfactor, const int dfactor)
+{
+  SoLazyElement::enableBlending(getState(), sfactor, dfactor);
+  sendBlending();
+}
+
+void
+SoGLRenderAction::disableBlending()
+{
+  SoLazyElement::disableBlending(getState());
+  sendBlending();
+}
+
+void
+SoGLRenderAction::sendBlending() const
+{
+  const SoGLLazyElement * lazy = SoGLLazyElement::getInstance(getState());
+  if (lazy) lazy->send(getState(), SoLazyElement::BLENDING_MASK);
+}
+
+// -- delayed paths and aborting --------------------------------------------
 
 void
 SoGLRenderAction::addDelayedPath(SoPath * path)
 {
-  if (!path) return;
+  if (!path || path->getLength() == 0) {
+    SoDebugError::post("SoGLRenderAction::addDelayedPath", path ? "the path is empty" : "the path is NULL");
+    return;
+  }
   path->ref();
-  path->unref();
+  if (isRenderingDelayedPaths()) {
+    SoDebugError::postWarning("SoGLRenderAction::addDelayedPath",
+                              "a path added while the delayed paths are drawn is dropped");
+    path->unref();
+    return;
+  }
+  pimpl->delayedPaths.push_back(path);
 }
 
 SbBool
-SoGLRenderAction::handleTransparency(SbBool)
+SoGLRenderAction::abortNow()
 {
-  return FALSE;
+  if (hasTerminated()) return TRUE;
+  if (!pimpl->abortCallback) return FALSE;
+  switch (pimpl->abortCallback(pimpl->abortData)) {
+  case ABORT:
+    setTerminated(TRUE);
+    return TRUE;
+  case PRUNE:
+    return TRUE;
+  case DELAY:
+    // The delayed pass is the last one: what it meets is drawn at once.
+    if (isRenderingDelayedPaths()) return FALSE;
+    addDelayedPath(getCurPath()->copy());
+    return TRUE;
+  case CONTINUE:
+  default:
+    return FALSE;
+  }
 }

@@ -7,8 +7,8 @@
 
 // The base of actions that pick in a viewport.
 //
-// Still to come with picking: the normal, texture-coordinate, binding,
-// lazy, crease-angle, clip-plane and texture-image elements, and culling.
+// Still to come with picking: the binding, lazy, crease-angle and
+// clip-plane elements, and culling.
 class VEXA_DLL_API SoPickAction : public SoAction {
   typedef SoAction inherited;
   SO_ACTION_HEADER(SoPickAction);

@@ -56,6 +56,7 @@
 #include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/elements/SoTextureMatrixElement.h>
 #include <Inventor/elements/SoTextureOverrideElement.h>
@@ -158,6 +159,7 @@ SoElement::initElements()
   SoNormalElement::initClass();
   SoMultiTextureCoordinateElement::initClass();
   SoTextureCoordinateElement::initClass();
+  SoTextureCoordinateBindingElement::initClass();
   SoGLMultiTextureCoordinateElement::initClass();
   SoMultiTextureEnabledElement::initClass();
   SoGLMultiTextureEnabledElement::initClass();

@@ -46,7 +46,10 @@ SoGLMultiTextureCoordinateElement::setTexGen(SoState * state, SoNode * node, con
 {
   UnitData * data = getWritableUnit(state, node, unit, "SoGLMultiTextureCoordinateElement::setTexGen");
   if (!data) return;
-  SoGLMultiTextureCoordinateElement * element = static_cast<SoGLMultiTextureCoordinateElement *>(getWritable(state));
+  SoElement * writable = getWritable(state);
+  // Outside GL rendering the state holds the plain element: no GL to send.
+  if (!writable->getTypeId().isDerivedFrom(getClassTypeId())) return;
+  SoGLMultiTextureCoordinateElement * element = static_cast<SoGLMultiTextureCoordinateElement *>(writable);
   if (texgenFunc) {
     data->type = FUNCTION;
     data->func = func;
@@ -56,6 +59,14 @@ SoGLMultiTextureCoordinateElement::setTexGen(SoState * state, SoNode * node, con
   texgen.func = texgenFunc;
   texgen.data = texgenData;
   sendTexGen(unit, texgen);
+}
+
+void
+SoGLMultiTextureCoordinateElement::unitChanged(const int unit)
+{
+  if (!texgens[unit].func) return;
+  texgens[unit] = TexGen();
+  sendTexGen(unit, texgens[unit]);
 }
 
 void

@@ -5,8 +5,8 @@
 
 // Texture coordinates for GL rendering. Besides explicit coordinates a unit
 // may have a texgen function, which issues the GL texture-generation calls
-// itself: setting one runs it with the unit active; NULL switches texture
-// generation off on the unit. A pop runs the restored unit's function again,
+// itself: setting one runs it with the unit active; NULL, or explicit
+// coordinates, switch texture generation off on the unit. A pop runs the restored unit's function again,
 // or switches generation off when it has none.
 class VEXA_DLL_API SoGLMultiTextureCoordinateElement : public SoMultiTextureCoordinateElement {
   typedef SoMultiTextureCoordinateElement inherited;
@@ -25,6 +25,10 @@ public:
   static void setTexGen(SoState * state, SoNode * node, const int unit, SoTexCoordTexgenCB * texgenFunc = nullptr,
                         void * texgenData = nullptr, SoTextureCoordinateFunctionCB * func = nullptr,
                         void * funcData = nullptr);
+
+protected:
+  // New coordinates of any kind end the unit's texture generation.
+  void unitChanged(const int unit) override;
 
 private:
   struct TexGen {

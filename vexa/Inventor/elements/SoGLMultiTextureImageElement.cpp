@@ -1,5 +1,6 @@
 #include <Inventor/elements/SoGLMultiTextureImageElement.h>
 
+#include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/misc/SoGLImage.h>
 
 #include <GL/gl.h>
@@ -51,6 +52,13 @@ void
 SoGLMultiTextureImageElement::set(SoState * state, SoNode * node, const int unit, SoGLImage * image,
                                   const Model model, const SbColor & blendColor)
 {
+  const SoElement * current = getInstance(state);
+  if (current && !current->getTypeId().isDerivedFrom(getClassTypeId())) {
+    // Outside GL rendering the state holds the plain element: keep the
+    // image's pixels there.
+    setPlain(state, node, unit, image, model, blendColor);
+    return;
+  }
   SoGLMultiTextureImageElement * element = static_cast<SoGLMultiTextureImageElement *>(
       getWritable(state, node, unit, "SoGLMultiTextureImageElement::set"));
   if (!element) return;
@@ -68,6 +76,23 @@ SoGLMultiTextureImageElement::set(SoState * state, SoNode * node, const int unit
   element->bindUnit(state, unit);
   element->updateAlphaTest();
   updateShapeStyleTransparency(state, element->hasTransparentImage());
+}
+
+void
+SoGLMultiTextureImageElement::setPlain(SoState * state, SoNode * node, const int unit, SoGLImage * image,
+                                       const Model model, const SbColor & blendColor)
+{
+  SbVec2s size(0, 0);
+  int numComponents = 0;
+  Wrap wrapS = REPEAT, wrapT = REPEAT;
+  if (image) {
+    size = image->getSize();
+    numComponents = image->getNumComponents();
+    wrapS = image->getWrapS() == SoGLImage::CLAMP ? CLAMP : REPEAT;
+    wrapT = image->getWrapT() == SoGLImage::CLAMP ? CLAMP : REPEAT;
+  }
+  inherited::set(state, node, unit, size, numComponents, image ? image->getImage() : nullptr, wrapS, wrapT, model,
+                 blendColor);
 }
 
 SoGLImage *
@@ -90,10 +115,9 @@ SoGLMultiTextureImageElement::rebind(SoState * state)
 }
 
 void
-SoGLMultiTextureImageElement::updateShapeStyleTransparency(SoState *, SbBool)
+SoGLMultiTextureImageElement::updateShapeStyleTransparency(SoState * state, SbBool transparent)
 {
-  // The shape style element is told here that textured shapes are
-  // transparent; it is wired where that element lives.
+  SoShapeStyleElement::setTransparentTexture(state, transparent);
 }
 
 void

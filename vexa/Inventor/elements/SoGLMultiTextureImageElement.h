@@ -31,11 +31,13 @@ public:
   static void rebind(SoState * state);
 
 protected:
-  // Where texturing with a transparent image tells the shape style that
-  // the state is transparent.
+  // The one place that tells the shape style whether texturing makes the
+  // state transparent.
   static void updateShapeStyleTransparency(SoState * state, SbBool transparent);
 
 private:
+  static void setPlain(SoState * state, SoNode * node, const int unit, SoGLImage * image, const Model model,
+                       const SbColor & blendColor);
   void bindUnit(SoState * state, const int unit) const;
   void updateAlphaTest();
   SbBool hasTransparentImage() const;

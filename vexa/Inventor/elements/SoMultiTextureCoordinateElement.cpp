@@ -60,7 +60,13 @@ SoMultiTextureCoordinateElement::getWritableUnit(SoState * state, SoNode * node,
   UnitData & data = element->units[unit];
   data = UnitData();
   data.nodeId = node ? node->getNodeId() : 0;
+  element->unitChanged(unit);
   return &data;
+}
+
+void
+SoMultiTextureCoordinateElement::unitChanged(const int)
+{
 }
 
 void

@@ -71,6 +71,8 @@ protected:
   static UnitData * getWritableUnit(SoState * state, SoNode * node, const int unit, const char * source);
   static SoMultiTextureCoordinateElement * getWritable(SoState * state);
   const UnitData & getUnitData(const int unit) const { return units[unit]; }
+  // Called on the writable element whenever a unit gets new coordinates.
+  virtual void unitChanged(const int unit);
 
 private:
   // Fills the converted point from the explicit coordinate at index;

@@ -18,7 +18,12 @@ public:
     SORTED_OBJECT_ADD = 3,
     BLEND = 4,
     DELAYED_BLEND = 5,
-    SORTED_OBJECT_BLEND = 6
+    SORTED_OBJECT_BLEND = 6,
+    // The render action's further types, which it hands on to the element.
+    SORTED_OBJECT_SORTED_TRIANGLE_ADD = 7,
+    SORTED_OBJECT_SORTED_TRIANGLE_BLEND = 8,
+    NONE = 9,
+    SORTED_LAYERS_BLEND = 10
   };
 
   static void initClass();

@@ -64,7 +64,7 @@ glWrap(SoGLImage::Wrap wrap)
 
 class SoGLImageP {
 public:
-  ContextTexture & textureFor(uint32_t context);
+  ContextTexture * textureFor(uint32_t context);
   SbBool upload() const;
   void scanTransparency();
 
@@ -79,15 +79,18 @@ public:
   std::vector<ContextTexture> textures;
 };
 
-ContextTexture &
+ContextTexture *
 SoGLImageP::textureFor(uint32_t context)
 {
   for (ContextTexture & texture : textures)
-    if (texture.context == context) return texture;
+    if (texture.context == context) return &texture;
   GLuint name = 0;
   glGenTextures(1, &name);
+  // No name without a current context: nothing is kept, so a later bind
+  // with a context makes the texture then.
+  if (name == 0) return nullptr;
   textures.push_back({context, name, 0});
-  return textures.back();
+  return &textures.back();
 }
 
 SbBool
@@ -208,12 +211,13 @@ SoGLImage::bind(SoState * state)
     glBindTexture(GL_TEXTURE_2D, 0);
     return FALSE;
   }
-  ContextTexture & texture = pimpl->textureFor(state ? SoGLCacheContextElement::get(state) : 0);
-  glBindTexture(GL_TEXTURE_2D, texture.name);
-  if (texture.uploaded != pimpl->version) {
+  ContextTexture * texture = pimpl->textureFor(state ? SoGLCacheContextElement::get(state) : 0);
+  if (!texture) return FALSE;
+  glBindTexture(GL_TEXTURE_2D, texture->name);
+  if (texture->uploaded != pimpl->version) {
     // Marked first, so that an image GL refuses warns once per setData;
     // its texture stays incomplete, which GL samples as no texture.
-    texture.uploaded = pimpl->version;
+    texture->uploaded = pimpl->version;
     if (!pimpl->upload()) {
       glBindTexture(GL_TEXTURE_2D, 0);
       return FALSE;

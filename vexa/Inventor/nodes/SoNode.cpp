@@ -63,6 +63,7 @@
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinate2.h>
 #include <Inventor/nodes/SoTextureCoordinate3.h>
+#include <Inventor/nodes/SoTextureCoordinateBinding.h>
 #include <Inventor/nodes/SoTransform.h>
 #include <Inventor/nodes/SoTransformSeparator.h>
 #include <Inventor/nodes/SoTransformation.h>
@@ -165,6 +166,7 @@ SoNode::initClasses()
   SoNormal::initClass();
   SoTextureCoordinate2::initClass();
   SoTextureCoordinate3::initClass();
+  SoTextureCoordinateBinding::initClass();
   SoTexture2::initClass();
   SoShape::initClass();
   SoCube::initClass();
@@ -400,7 +402,8 @@ SoNode::getPrimitiveCount(SoGetPrimitiveCountAction *)
 void
 SoNode::GLRenderS(SoAction * action, SoNode * node)
 {
-  node->GLRender(static_cast<SoGLRenderAction *>(action));
+  SoGLRenderAction * renderAction = static_cast<SoGLRenderAction *>(action);
+  if (!renderAction->abortNow()) node->GLRender(renderAction);
 }
 
 void

@@ -65,8 +65,9 @@ public:
   virtual void getPrimitiveCount(SoGetPrimitiveCountAction * action);
 
   // The methods the standard actions register for SoNode: each calls the
-  // node's virtual method for that action (callbackS runs the callback
-  // action's pre- and post-callbacks around it).
+  // node's virtual method for that action (GLRenderS asks the render
+  // action's abort callback first; callbackS runs the callback action's
+  // pre- and post-callbacks around it).
   static void GLRenderS(SoAction * action, SoNode * node);
   static void callbackS(SoAction * action, SoNode * node);
   static void getBoundingBoxS(SoAction * action, SoNode * node);

@@ -41,6 +41,7 @@ public:
   SoGLImage * glImage = nullptr;
   ImageKey key;
   SbBool warnedFilename = FALSE;
+  SbBool warnedModel = FALSE;
 };
 
 SO_NODE_SOURCE(SoTexture2)
@@ -80,8 +81,10 @@ SoTexture2::~SoTexture2()
 
 namespace {
 
+// A model value no name stands for (a file may hold any integer) textures
+// as MODULATE, warning once per node.
 SoMultiTextureImageElement::Model
-modelOf(const SoSFEnum & field)
+modelOf(const SoSFEnum & field, SbBool & warned)
 {
   const int value = field.getValue();
   switch (value) {
@@ -89,8 +92,13 @@ modelOf(const SoSFEnum & field)
   case SoTexture2::DECAL:
   case SoTexture2::BLEND:
   case SoTexture2::REPLACE: return static_cast<SoMultiTextureImageElement::Model>(value);
-  default: return SoMultiTextureImageElement::MODULATE;
+  default: break;
   }
+  if (!warned) {
+    warned = TRUE;
+    SoDebugError::postWarning("SoTexture2::model", "model %d is no texture model; MODULATE is used", value);
+  }
+  return SoMultiTextureImageElement::MODULATE;
 }
 
 SoMultiTextureImageElement::Wrap
@@ -121,7 +129,7 @@ SoTexture2::doAction(SoAction * action)
   int numComponents = 0;
   const unsigned char * bytes = image.getValue(size, numComponents);
   SoMultiTextureImageElement::set(state, this, 0, size, numComponents, bytes, wrapOf(wrapS), wrapOf(wrapT),
-                                  modelOf(model), blendColor.getValue());
+                                  modelOf(model, pimpl->warnedModel), blendColor.getValue());
   SoMultiTextureEnabledElement::set(state, this, 0, bytes != nullptr);
   if (isOverride()) SoTextureOverrideElement::setImageOverride(state, TRUE);
 }
@@ -153,7 +161,7 @@ SoTexture2::GLRender(SoGLRenderAction * action)
 
   // Quality 0 switches texturing off.
   const SbBool textured = bytes && SoTextureQualityElement::get(state) > 0.0f;
-  SoGLMultiTextureImageElement::set(state, this, 0, textured ? pimpl->glImage : nullptr, modelOf(model),
+  SoGLMultiTextureImageElement::set(state, this, 0, textured ? pimpl->glImage : nullptr, modelOf(model, pimpl->warnedModel),
                                     blendColor.getValue());
   SoGLMultiTextureEnabledElement::set(state, this, 0, textured);
   if (isOverride()) SoTextureOverrideElement::setImageOverride(state, TRUE);

@@ -1,0 +1,155 @@
+#include <lorvex-render/LorvexRender.h>
+
+#include <Inventor/misc/SoImageWriter.h>
+
+#include "support/DebugErrorCapture.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What one run of the tool said and answered.
+struct ToolRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string
+drain(FILE * stream, char *& text, size_t & size)
+{
+  std::fclose(stream);
+  std::string all(text, size);
+  std::free(text);
+  return all;
+}
+
+ToolRun
+runTool(const std::vector<std::string> & arguments)
+{
+  std::vector<const char *> argv{"lorvex-render"};
+  for (const std::string & argument : arguments) argv.push_back(argument.c_str());
+  char * outText = nullptr;
+  char * errText = nullptr;
+  size_t outSize = 0, errSize = 0;
+  FILE * out = open_memstream(&outText, &outSize);
+  FILE * err = open_memstream(&errText, &errSize);
+  ToolRun run;
+  run.code = lorvexRender(static_cast<int>(argv.size()), argv.data(), out, err);
+  run.out = drain(out, outText, outSize);
+  run.err = drain(err, errText, errSize);
+  return run;
+}
+
+class RenderToolTest : public ::testing::Test {
+protected:
+  std::string file(const std::string & name) const { return directory.file(name); }
+  std::string writeScene(const std::string & name, const std::string & text) const
+  {
+    const std::string path = file(name);
+    std::ofstream(path) << text;
+    return path;
+  }
+
+  TempDirectory directory{"vexa-tool"};
+};
+
+TEST_F(RenderToolTest, RendersASceneToAPNGOfTheSizeAndBackgroundAsked)
+{
+  const struct {
+    const char * scene;
+    bool cameraAdded;
+  } cases[] = {
+      {"#Inventor V2.1 ascii\nSeparator { Translation { translation 1 0 0 } Info { } }\n", true},
+      {"#Inventor V2.1 ascii\nSeparator { PerspectiveCamera { position 0 0 5 } Info { } }\n", false},
+  };
+  for (const auto & c : cases) {
+    SCOPED_TRACE(c.scene);
+    const std::string scene = writeScene("scene.iv", c.scene);
+    const std::string picture = file("picture.png");
+    std::filesystem::remove(picture);
+    const ToolRun run = runTool({scene, "-o", picture, "--size", "12x7", "--background", "0,0.5,1"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "lorvex-render: " + scene + " rendered to " + picture + " (12 x 7" +
+                           (c.cameraAdded ? ", camera added" : "") + ")\n");
+
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0, components = 0;
+    ASSERT_TRUE(SoImageWriter::readPNG(picture.c_str(), pixels, width, height, components));
+    EXPECT_EQ(width, 12);
+    EXPECT_EQ(height, 7);
+    ASSERT_EQ(components, 3);
+    EXPECT_EQ((std::vector<int>(pixels.begin(), pixels.begin() + 3)), (std::vector<int>{0, 128, 255}));
+  }
+}
+
+TEST_F(RenderToolTest, DefaultsAndHelp)
+{
+  const std::string scene = writeScene("scene.iv", "#Inventor V2.1 ascii\nSeparator { }\n");
+  const std::string picture = file("default.png");
+  const ToolRun run = runTool({scene, "-o", picture});
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<unsigned char> pixels;
+  int width = 0, height = 0, components = 0;
+  ASSERT_TRUE(SoImageWriter::readPNG(picture.c_str(), pixels, width, height, components));
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+  EXPECT_EQ(pixels[0], 0);
+
+  const ToolRun help = runTool({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out.rfind("usage: lorvex-render SCENE.iv -o OUT.png", 0), 0u) << help.out;
+}
+
+TEST_F(RenderToolTest, FailsWithAClearMessageAndWritesNothing)
+{
+  const std::string good = writeScene("good.iv", "#Inventor V2.1 ascii\nSeparator { }\n");
+  const std::string malformed = writeScene("malformed.iv", "#Inventor V2.1 ascii\nSeparator { Bogus { \n");
+  const std::string badHeader = writeScene("badheader.iv", "#Inventor V9.0 braille\nSeparator { }\n");
+  const std::string headless = writeScene("headless.iv", "just some text\n");
+  const std::string picture = file("out.png");
+  const struct {
+    std::vector<std::string> arguments;
+    int code;
+    const char * message;
+  } cases[] = {
+      {{file("missing.iv"), "-o", picture}, 1, "cannot open"},
+      {{malformed, "-o", picture}, 1, "is malformed"},
+      {{badHeader, "-o", picture}, 1, "is not an Inventor file"},
+      {{headless, "-o", picture}, 1, "is malformed"},
+      {{good, "-o", file("no/such/dir/out.png")}, 1, "cannot write"},
+      {{good}, 2, "no output file given"},
+      {{"-o", picture}, 2, "no scene given"},
+      {{good, "-o"}, 2, "-o needs a value"},
+      {{good, "-o", picture, "--size", "0x10"}, 2, "bad size"},
+      {{good, "-o", picture, "--size", "10"}, 2, "bad size"},
+      {{good, "-o", picture, "--size", "10x9000"}, 2, "bad size"},
+      {{good, "-o", picture, "--size", "10x10x"}, 2, "bad size"},
+      {{good, "-o", picture, "--background", "1,0"}, 2, "bad background"},
+      {{good, "-o", picture, "--background", "1,0,2"}, 2, "bad background"},
+      {{good, "-o", picture, "--background", "1,0,x"}, 2, "bad background"},
+      {{good, "-o", picture, "--fast"}, 2, "unknown option --fast"},
+      {{good, good, "-o", picture}, 2, "more than one scene"},
+  };
+  for (const auto & c : cases) {
+    SCOPED_TRACE(c.message);
+    DebugErrorCapture errors;
+    const ToolRun run = runTool(c.arguments);
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("usage:") != std::string::npos, c.code == 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(picture));
+  }
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+#include "LorvexRender.h"
+
+#include <Inventor/SbColor.h>
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoDB.h>
+#include <Inventor/SoInput.h>
+#include <Inventor/SoOffscreenRenderer.h>
+#include <Inventor/actions/SoSearchAction.h>
+#include <Inventor/nodes/SoCamera.h>
+#include <Inventor/nodes/SoPerspectiveCamera.h>
+#include <Inventor/nodes/SoSeparator.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char * const TOOL = "lorvex-render";
+// Bounds the memory a render takes: a side of 8192 is 256 MiB of colour.
+const int MAX_SIDE = 8192;
+
+struct Options {
+  const char * scene = nullptr;
+  const char * output = nullptr;
+  int width = 640;
+  int height = 480;
+  SbColor background{0.0f, 0.0f, 0.0f};
+  bool help = false;
+};
+
+void
+printUsage(FILE * to)
+{
+  std::fprintf(to,
+               "usage: %s SCENE.iv -o OUT.png [--size WxH] [--background R,G,B]\n"
+               "  -o OUT.png           the PNG file to write\n"
+               "  --size WxH           the picture's size in pixels, 1 to %d a side (default 640x480)\n"
+               "  --background R,G,B   the background colour, channels 0 to 1 (default 0,0,0)\n",
+               TOOL, MAX_SIDE);
+}
+
+// A whole decimal integer in 1..MAX_SIDE, ending at stop.
+bool
+parseSide(const char * text, const char * stop, int & side)
+{
+  if (text == stop || *text < '0' || *text > '9') return false;
+  long value = 0;
+  for (const char * c = text; c != stop; ++c) {
+    if (*c < '0' || *c > '9') return false;
+    value = value * 10 + (*c - '0');
+    if (value > MAX_SIDE) return false;
+  }
+  side = static_cast<int>(value);
+  return side >= 1;
+}
+
+bool
+parseSize(const char * text, Options & options)
+{
+  const char * x = std::strchr(text, 'x');
+  return x && parseSide(text, x, options.width) && parseSide(x + 1, x + std::strlen(x), options.height);
+}
+
+bool
+parseChannel(const char * text, const char * stop, float & channel)
+{
+  if (text == stop) return false;
+  char * end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text, &end);
+  if (end != stop || errno != 0 || !(value >= 0.0 && value <= 1.0)) return false;
+  channel = static_cast<float>(value);
+  return true;
+}
+
+bool
+parseBackground(const char * text, Options & options)
+{
+  const char * first = std::strchr(text, ',');
+  const char * second = first ? std::strchr(first + 1, ',') : nullptr;
+  if (!second) return false;
+  float rgb[3];
+  const bool ok = parseChannel(text, first, rgb[0]) && parseChannel(first + 1, second, rgb[1]) &&
+                  parseChannel(second + 1, second + std::strlen(second), rgb[2]);
+  if (ok) options.background.setValue(rgb[0], rgb[1], rgb[2]);
+  return ok;
+}
+
+// Posts what is wrong to err; the caller adds the usage text.
+bool
+parseOption(const char * option, const char * value, Options & options, FILE * err)
+{
+  if (!value) {
+    std::fprintf(err, "%s: %s needs a value\n", TOOL, option);
+    return false;
+  }
+  if (std::strcmp(option, "-o") == 0) {
+    options.output = value;
+  } else if (std::strcmp(option, "--size") == 0) {
+    if (!parseSize(value, options)) {
+      std::fprintf(err, "%s: bad size \"%s\": expected WxH, each 1 to %d\n", TOOL, value, MAX_SIDE);
+      return false;
+    }
+  } else if (!parseBackground(value, options)) {
+    std::fprintf(err, "%s: bad background \"%s\": expected R,G,B, each 0 to 1\n", TOOL, value);
+    return false;
+  }
+  return true;
+}
+
+bool
+parseArguments(int argc, const char * const argv[], Options & options, FILE * err)
+{
+  for (int i = 1; i < argc; ++i) {
+    const char * argument = argv[i];
+    if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
+      options.help = true;
+      return true;
+    }
+    const bool takesValue = std::strcmp(argument, "-o") == 0 || std::strcmp(argument, "--size") == 0 ||
+                            std::strcmp(argument, "--background") == 0;
+    if (takesValue) {
+      if (!parseOption(argument, i + 1 < argc ? argv[i + 1] : nullptr, options, err)) return false;
+      ++i;
+    } else if (argument[0] == '-' && argument[1] != '\0') {
+      std::fprintf(err, "%s: unknown option %s\n", TOOL, argument);
+      return false;
+    } else if (options.scene) {
+      std::fprintf(err, "%s: more than one scene given (%s and %s)\n", TOOL, options.scene, argument);
+      return false;
+    } else {
+      options.scene = argument;
+    }
+  }
+  if (!options.scene || !options.output) {
+    std::fprintf(err, "%s: %s\n", TOOL, options.scene ? "no output file given (-o OUT.png)" : "no scene given");
+    return false;
+  }
+  return true;
+}
+
+SoSeparator *
+readScene(const char * fileName, FILE * err)
+{
+  FILE * probe = std::fopen(fileName, "rb");
+  if (!probe) {
+    std::fprintf(err, "%s: cannot open %s: %s\n", TOOL, fileName, std::strerror(errno));
+    return nullptr;
+  }
+  std::fclose(probe);
+  SoInput in;
+  if (!in.openFile(fileName, TRUE)) {
+    std::fprintf(err, "%s: %s is not an Inventor file (no valid header)\n", TOOL, fileName);
+    return nullptr;
+  }
+  SoSeparator * scene = SoDB::readAll(&in);
+  if (!scene) std::fprintf(err, "%s: %s is malformed and could not be read\n", TOOL, fileName);
+  return scene;
+}
+
+// TRUE when a camera was added.
+bool
+addCameraIfNone(SoSeparator * root, SoSeparator * scene, const SbViewportRegion & viewport)
+{
+  SoSearchAction search;
+  search.setType(SoCamera::getClassTypeId());
+  search.setInterest(SoSearchAction::FIRST);
+  search.apply(scene);
+  if (search.getPath()) return false;
+  SoPerspectiveCamera * camera = new SoPerspectiveCamera;
+  root->addChild(camera);
+  camera->viewAll(scene, viewport);
+  return true;
+}
+
+int
+renderToFile(SoSeparator * root, const SbViewportRegion & viewport, const Options & options, FILE * err)
+{
+  SoOffscreenRenderer renderer(viewport);
+  renderer.setComponents(SoOffscreenRenderer::RGB);
+  renderer.setBackgroundColor(options.background);
+  if (!renderer.render(root)) {
+    std::fprintf(err, "%s: rendering %s failed\n", TOOL, options.scene);
+    return 1;
+  }
+  if (!renderer.writeToPNG(options.output)) {
+    std::fprintf(err, "%s: cannot write %s\n", TOOL, options.output);
+    return 1;
+  }
+  return 0;
+}
+
+} // namespace
+
+void
+addHeadlight(SoSeparator *)
+{
+}
+
+int
+lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
+{
+  Options options;
+  if (!parseArguments(argc, argv, options, err)) {
+    printUsage(err);
+    return 2;
+  }
+  if (options.help) {
+    printUsage(out);
+    return 0;
+  }
+  SoSeparator * scene = readScene(options.scene, err);
+  if (!scene) return 1;
+  scene->ref();
+
+  const SbViewportRegion viewport(static_cast<short>(options.width), static_cast<short>(options.height));
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  const bool cameraAdded = addCameraIfNone(root, scene, viewport);
+  addHeadlight(root);
+  root->addChild(scene);
+
+  const int code = renderToFile(root, viewport, options, err);
+  if (code == 0)
+    std::fprintf(out, "%s: %s rendered to %s (%d x %d%s)\n", TOOL, options.scene, options.output, options.width,
+                 options.height, cameraAdded ? ", camera added" : "");
+  root->unref();
+  scene->unref();
+  return code;
+}

@@ -1,0 +1,21 @@
+#ifndef LORVEX_TOOLS_LORVEXRENDER_H
+#define LORVEX_TOOLS_LORVEXRENDER_H
+
+#include <cstdio>
+
+class SoSeparator;
+
+// lorvex-render SCENE.iv -o OUT.png [--size WxH] [--background R,G,B]
+//
+// Reads the scene, gives it a perspective camera that views all of it when
+// it has no camera of its own, renders it headless and writes the picture
+// as a PNG. The summary goes to out, problems and the usage text to err.
+// Answers the exit code: 0 done, 1 the scene, the render or the file
+// failed, 2 bad arguments. Needs SoDB::init() first.
+int lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err);
+
+// Where the light that follows the camera goes once the scene graph has
+// lights; until then it adds nothing.
+void addHeadlight(SoSeparator * root);
+
+#endif

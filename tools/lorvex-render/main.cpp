@@ -1,0 +1,13 @@
+// Renders an Inventor file headless to a PNG; see LorvexRender.h.
+#include "LorvexRender.h"
+
+#include <Inventor/SoDB.h>
+
+int
+main(int argc, char ** argv)
+{
+  SoDB::init();
+  const int code = lorvexRender(argc, argv, stdout, stderr);
+  SoDB::finish();
+  return code;
+}
