@@ -1,4 +1,8 @@
+#include <Inventor/SoPath.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/elements/SoGLCacheContextElement.h>
 #include <Inventor/nodes/SoAnnotation.h>
+#include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoComplexity.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoDirectionalLight.h>
@@ -133,6 +137,129 @@ TEST_F(SceneRender, TexturedCubeFaceShowsTheFourTexelsWhereTheyBelong)
   EXPECT_TRUE(nearRgb(pixel(22, 41), Rgb{0, 0, 255}));
   EXPECT_TRUE(nearRgb(pixel(41, 41), Rgb{255, 255, 255}));
   EXPECT_TRUE(nearRgb(pixel(8, 8), background()));
+}
+
+TEST_F(SceneRender, TransparentShapeBlendsOverAnOpaqueOne)
+{
+  // Under the delayed and sorted types the transparent box may come first:
+  // it waits until the opaque one behind it is drawn.
+  const struct {
+    SoGLRenderAction::TransparencyType type;
+    bool transparentFirst;
+  } cases[] = {
+      {SoGLRenderAction::BLEND, false},
+      {SoGLRenderAction::DELAYED_BLEND, true},
+      {SoGLRenderAction::SORTED_OBJECT_BLEND, true},
+  };
+  for (const auto & c : cases) {
+    SoSeparator * scene = new SoSeparator;
+    scene->ref();
+    scene->addChild(orthoCamera(4.0f));
+    scene->addChild(baseColor());
+    SoSeparator * opaque = new SoSeparator;
+    opaque->addChild(material({SbColor(0, 0, 1)}));
+    opaque->addChild(translation(0.0f, 0.0f, -1.5f));
+    opaque->addChild(box(3.0f, 3.0f, 0.5f));
+    SoSeparator * glass = new SoSeparator;
+    SoMaterial * half = material({SbColor(1, 0, 0)});
+    half->transparency = 0.5f;
+    glass->addChild(half);
+    glass->addChild(box(1.0f, 1.0f, 0.5f));
+    scene->addChild(c.transparentFirst ? glass : opaque);
+    scene->addChild(c.transparentFirst ? opaque : glass);
+    renderer.getGLRenderAction()->setTransparencyType(c.type);
+    render(scene);
+
+    EXPECT_TRUE(nearRgb(centre(), Rgb{128, 0, 128}, 4)) << "type " << c.type;
+    EXPECT_TRUE(nearRgb(pixel(SIZE / 2 + 16, SIZE / 2), Rgb{0, 0, 255})) << "type " << c.type;
+    scene->unref();
+  }
+}
+
+TEST_F(SceneRender, AnnotationIsDrawnOverTheSceneEvenWhenBehindIt)
+{
+  root->addChild(orthoCamera(4.0f));
+  root->addChild(baseColor());
+  SoAnnotation * annotation = new SoAnnotation;
+  annotation->addChild(material({SbColor(0, 1, 0)}));
+  annotation->addChild(translation(0.0f, 0.0f, -2.0f));
+  annotation->addChild(box(1.0f, 1.0f, 0.5f));
+  root->addChild(annotation);
+  root->addChild(material({SbColor(1, 0, 0)}));
+  root->addChild(box(3.0f, 3.0f, 0.5f));
+  render(root);
+
+  EXPECT_TRUE(nearRgb(centre(), Rgb{0, 255, 0})) << "the annotation behind the red box";
+  EXPECT_TRUE(nearRgb(pixel(SIZE / 2 + 16, SIZE / 2), Rgb{255, 0, 0}));
+}
+
+TEST_F(SceneRender, DelayedPathIsDrawnAfterTheScene)
+{
+  // The overlay's box lies exactly on the red one: drawn later it wins the
+  // equal depths, drawn in scene order it would lose them.
+  SoSeparator * overlay = new SoSeparator;
+  overlay->ref();
+  overlay->addChild(orthoCamera(4.0f));
+  overlay->addChild(baseColor());
+  overlay->addChild(material({SbColor(0, 1, 0)}));
+  overlay->addChild(box(1.0f, 1.0f, 1.0f));
+  SoPath * path = new SoPath(overlay);
+  path->append(3);
+  path->ref();
+
+  root->addChild(orthoCamera(4.0f));
+  root->addChild(baseColor());
+  root->addChild(onRender([path](SoGLRenderAction * action) {
+    if (!action->isRenderingDelayedPaths()) action->addDelayedPath(path);
+  }));
+  root->addChild(material({SbColor(1, 0, 0)}));
+  root->addChild(box(3.0f, 3.0f, 1.0f));
+  render(root);
+
+  EXPECT_TRUE(nearRgb(centre(), Rgb{0, 255, 0}));
+  EXPECT_TRUE(nearRgb(pixel(SIZE / 2 + 16, SIZE / 2), Rgb{255, 0, 0}));
+  path->unref();
+  overlay->unref();
+}
+
+TEST_F(SceneRender, TwoRenderersWithTheirOwnCacheContextsBothDrawTheSameTexturedScene)
+{
+  const unsigned char texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  root->addChild(orthoCamera(4.0f));
+  root->addChild(baseColor());
+  root->addChild(material({SbColor(1, 1, 1)}));
+  SoComplexity * complexity = new SoComplexity;
+  complexity->textureQuality = 0.1f;
+  root->addChild(complexity);
+  SoTexture2 * texture = new SoTexture2;
+  texture->image.setValue(SbVec2s(2, 2), 3, texels);
+  root->addChild(texture);
+  root->addChild(new SoCube);
+
+  std::vector<uint32_t> contexts;
+  root->insertChild(onRender([&contexts](SoGLRenderAction * action) {
+    contexts.push_back(SoGLCacheContextElement::get(action->getState()));
+  }), 0);
+
+  SoOffscreenRenderer small(SbViewportRegion(32, 32));
+  small.setComponents(SoOffscreenRenderer::RGB);
+  // In turns, so that each context meets a texture the other made first.
+  for (int turn = 0; turn < 2; ++turn) {
+    ASSERT_TRUE(renderer.render(root));
+    ASSERT_TRUE(small.render(root));
+    const struct {
+      int x, y;
+      Rgb colour;
+    } quarters[] = {{22, 22, {255, 0, 0}}, {41, 22, {0, 255, 0}}, {22, 41, {0, 0, 255}}, {41, 41, {255, 255, 255}}};
+    for (const auto & q : quarters) {
+      EXPECT_TRUE(nearRgb(pixel(q.x, q.y), q.colour)) << "large, turn " << turn;
+      EXPECT_TRUE(nearRgb(pixelOf(small, q.x / 2, q.y / 2), q.colour)) << "small, turn " << turn;
+    }
+  }
+  ASSERT_EQ(contexts.size(), 4u);
+  EXPECT_NE(contexts[0], contexts[1]);
+  EXPECT_EQ(contexts[2], contexts[0]);
+  EXPECT_EQ(contexts[3], contexts[1]);
 }
 
 } // namespace

@@ -1,9 +1,5 @@
 #include "SceneTestSupport.h"
 
-#include <Inventor/actions/SoGLRenderAction.h>
-
-#include <GL/gl.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -44,10 +40,24 @@ material(std::initializer_list<SbColor> diffuse)
 
 const SbColor SceneTest::BACKGROUND(0.1f, 0.2f, 0.3f);
 
+Rgb
+pixelOf(const SoOffscreenRenderer & renderer, int x, int y)
+{
+  const unsigned char * buffer = renderer.getBuffer();
+  const SbVec2s size = renderer.getViewportRegion().getWindowSize();
+  if (!buffer || x < 0 || y < 0 || x >= size[0] || y >= size[1]) {
+    ADD_FAILURE() << "no pixel (" << x << ", " << y << ") in the renderer's image";
+    return Rgb{-1, -1, -1};
+  }
+  const unsigned char * at = buffer + (static_cast<size_t>(y) * size[0] + x) * 3;
+  return Rgb{at[0], at[1], at[2]};
+}
+
 void
 SceneTest::SetUp()
 {
-  ASSERT_TRUE(gl.isValid());
+  renderer.setComponents(SoOffscreenRenderer::RGB);
+  renderer.setBackgroundColor(BACKGROUND);
   root = new SoSeparator;
   root->ref();
 }
@@ -62,18 +72,27 @@ SceneTest::TearDown()
 void
 SceneTest::render(SoNode * scene)
 {
-  glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  SoGLRenderAction action(viewport());
-  action.apply(scene);
-  glFinish();
+  EXPECT_TRUE(renderer.render(scene));
 }
 
 Rgb
 SceneTest::pixel(int x, int y) const
 {
-  const GLTestPixel p = gl.pixel(x, y);
-  return Rgb{p.r, p.g, p.b};
+  return pixelOf(renderer, x, y);
+}
+
+SoCallback *
+SceneTest::onRender(std::function<void(SoGLRenderAction *)> step)
+{
+  steps.push_back(std::make_unique<std::function<void(SoGLRenderAction *)>>(std::move(step)));
+  SoCallback * node = new SoCallback;
+  node->setCallback(&SceneTest::runStep, steps.back().get());
+  return node;
+}
+
+void
+SceneTest::runStep(void * data, SoAction * action)
+{
+  if (action->isOfType(SoGLRenderAction::getClassTypeId()))
+    (*static_cast<std::function<void(SoGLRenderAction *)> *>(data))(static_cast<SoGLRenderAction *>(action));
 }

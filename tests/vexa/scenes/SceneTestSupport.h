@@ -3,16 +3,20 @@
 
 #include <Inventor/SbColor.h>
 #include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoOffscreenRenderer.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
 
-#include "support/GLTestContext.h"
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
+#include <vector>
 
 // A pixel's colour as three bytes.
 struct Rgb {
@@ -34,9 +38,12 @@ SoOrthographicCamera * orthoCamera(float height);
 // A material of one diffuse colour, or of several (per part, per face).
 SoMaterial * material(std::initializer_list<SbColor> diffuse);
 
-// A fixture drawing scenes into a square picture of SIZE pixels on the
-// BACKGROUND colour and reading its pixels back. The root is released after
-// the test.
+// The colour of pixel (x, y), counted from the bottom-left, of the
+// renderer's last RGB image.
+Rgb pixelOf(const SoOffscreenRenderer & renderer, int x, int y);
+
+// A fixture rendering scenes offscreen into a square RGB picture of SIZE
+// pixels on the BACKGROUND colour. The root is released after the test.
 class SceneTest : public ::testing::Test {
 public:
   static constexpr int SIZE = 64;
@@ -46,15 +53,22 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
+  // Renders and expects success.
   void render(SoNode * scene);
   // (x, y) from the bottom-left corner.
   Rgb pixel(int x, int y) const;
   Rgb centre() const { return pixel(SIZE / 2, SIZE / 2); }
   static Rgb background() { return rgbOf(BACKGROUND); }
+  // A node running step in GL renders; step lives as long as the fixture.
+  SoCallback * onRender(std::function<void(SoGLRenderAction *)> step);
   SbViewportRegion viewport() const { return SbViewportRegion(SIZE, SIZE); }
 
   SoSeparator * root = nullptr;
-  GLTestContext gl{SIZE, SIZE};
+  SoOffscreenRenderer renderer{SbViewportRegion(SIZE, SIZE)};
+
+private:
+  static void runStep(void * data, SoAction * action);
+  std::vector<std::unique_ptr<std::function<void(SoGLRenderAction *)>>> steps;
 };
 
 #endif

@@ -116,6 +116,7 @@ protected:
   std::vector<Polygon> drawnPolygons(SoNode * scene)
   {
     std::vector<GLfloat> buffer(1 << 18);
+    EXPECT_TRUE(renderer.makeCurrent());
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
     glRenderMode(GL_FEEDBACK);
     render(scene);
