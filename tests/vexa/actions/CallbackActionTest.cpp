@@ -1,6 +1,11 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/elements/SoComplexityElement.h>
+#include <Inventor/nodes/SoCallback.h>
+#include <Inventor/nodes/SoFont.h>
+#include <Inventor/nodes/SoMaterialBinding.h>
+#include <Inventor/nodes/SoNormalBinding.h>
+#include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/misc/SoState.h>
 
 #include "TraversalTestSupport.h"
@@ -153,6 +158,50 @@ TEST_F(CallbackOrder, GettersReadTheStateAndAHeldStateIsSeen)
   EXPECT_EQ(seen, (std::vector<float>{0.5f, 0.125f, 0.5f}));
   EXPECT_EQ(action.getModelMatrix(), SbMatrix::identity());
   EXPECT_EQ(action.getSwitch(), -1);
+}
+
+} // namespace
+
+namespace {
+
+// The binding and font getters read what the nodes before the callback set.
+TEST(CallbackGetters, BindingsAndFontFollowTheNodes)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  SoMaterialBinding * materials = new SoMaterialBinding;
+  materials->value = SoMaterialBinding::PER_FACE;
+  SoNormalBinding * normals = new SoNormalBinding;
+  normals->value = SoNormalBinding::OVERALL;
+  SoFont * font = new SoFont;
+  font->name = "Serif";
+  font->size = 24.0f;
+  root->addChild(materials);
+  root->addChild(normals);
+  root->addChild(font);
+  SoCallback * probe = new SoCallback;
+  root->addChild(probe);
+
+  struct Seen {
+    SoMaterialBinding::Binding materials;
+    SoNormalBinding::Binding normals;
+    SbName fontName;
+    float fontSize;
+  } seen{};
+  probe->setCallback(
+      [](void * data, SoAction * running) {
+        const SoCallbackAction * action = static_cast<SoCallbackAction *>(running);
+        *static_cast<Seen *>(data) = Seen{action->getMaterialBinding(), action->getNormalBinding(),
+                                          action->getFontName(), action->getFontSize()};
+      },
+      &seen);
+  SoCallbackAction action;
+  action.apply(root);
+  EXPECT_EQ(seen.materials, SoMaterialBinding::PER_FACE);
+  EXPECT_EQ(seen.normals, SoNormalBinding::OVERALL);
+  EXPECT_EQ(seen.fontName, SbName("Serif"));
+  EXPECT_FLOAT_EQ(seen.fontSize, 24.0f);
+  root->unref();
 }
 
 } // namespace

@@ -18,10 +18,12 @@
 #include <Inventor/elements/SoLightModelElement.h>
 #include <Inventor/elements/SoLinePatternElement.h>
 #include <Inventor/elements/SoLineWidthElement.h>
+#include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoMultiTextureCoordinateElement.h>
 #include <Inventor/elements/SoMultiTextureEnabledElement.h>
 #include <Inventor/elements/SoMultiTextureImageElement.h>
+#include <Inventor/elements/SoNormalBindingElement.h>
 #include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
@@ -482,4 +484,28 @@ SoTransparencyTypeElement::TransparencyType
 SoCallbackAction::getTransparencyType() const
 {
   return SoTransparencyTypeElement::get(getState());
+}
+
+SoMaterialBinding::Binding
+SoCallbackAction::getMaterialBinding() const
+{
+  return static_cast<SoMaterialBinding::Binding>(SoMaterialBindingElement::get(getState()));
+}
+
+SoNormalBinding::Binding
+SoCallbackAction::getNormalBinding() const
+{
+  return static_cast<SoNormalBinding::Binding>(SoNormalBindingElement::get(getState()));
+}
+
+const SbName &
+SoCallbackAction::getFontName() const
+{
+  return SoFontNameElement::get(getState());
+}
+
+float
+SoCallbackAction::getFontSize() const
+{
+  return SoFontSizeElement::get(getState());
 }

@@ -3,6 +3,7 @@
 
 #include <Inventor/SbColor.h>
 #include <Inventor/SbMatrix.h>
+#include <Inventor/SbName.h>
 #include <Inventor/SbViewVolume.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/actions/SoAction.h>
@@ -11,6 +12,8 @@
 #include <Inventor/nodes/SoComplexity.h>
 #include <Inventor/nodes/SoDrawStyle.h>
 #include <Inventor/nodes/SoLightModel.h>
+#include <Inventor/nodes/SoMaterialBinding.h>
+#include <Inventor/nodes/SoNormalBinding.h>
 #include <Inventor/nodes/SoShapeHints.h>
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinateBinding.h>
@@ -28,10 +31,8 @@ class SoPrimitiveVertex;
 // each primitive shapes generate. A pre-callback's answer steers the
 // traversal: CONTINUE, PRUNE (skip the node's own traversal, its children
 // included; its post-callbacks still run) or ABORT (end the traversal).
-//
-// Still to come with the shapes and property elements: generating
-// primitives (shapes call shouldGeneratePrimitives and the invoke methods),
-// and the getters of material and normal bindings, font and the like.
+// Shapes generate primitives only when a callback wants their type
+// (shouldGeneratePrimitives).
 class VEXA_DLL_API SoCallbackAction : public SoAction {
   typedef SoAction inherited;
   SO_ACTION_HEADER(SoCallbackAction);
@@ -108,6 +109,10 @@ public:
   unsigned short getLinePattern() const;
   SoComplexity::Type getComplexityType() const;
   SoTransparencyTypeElement::TransparencyType getTransparencyType() const;
+  SoMaterialBinding::Binding getMaterialBinding() const;
+  SoNormalBinding::Binding getNormalBinding() const;
+  const SbName & getFontName() const;
+  float getFontSize() const;
 
   // What the last pre-callbacks answered.
   Response getCurrentResponse() const { return response; }

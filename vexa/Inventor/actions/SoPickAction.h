@@ -6,9 +6,7 @@
 #include <Inventor/actions/SoSubAction.h>
 
 // The base of actions that pick in a viewport.
-//
-// Still to come with picking: the binding, lazy, crease-angle and
-// clip-plane elements, and culling.
+// Separators do not cull picks: pickCulling is kept as a plain field.
 class VEXA_DLL_API SoPickAction : public SoAction {
   typedef SoAction inherited;
   SO_ACTION_HEADER(SoPickAction);

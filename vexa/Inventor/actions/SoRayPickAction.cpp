@@ -1,5 +1,6 @@
 #include <Inventor/actions/SoRayPickAction.h>
 
+#include <Inventor/SoPath.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
@@ -249,9 +250,11 @@ SoRayPickAction::intersect(const SbVec3f & point) const
 SoPickedPoint *
 SoRayPickAction::addIntersection(const SbVec3f & objectSpacePoint, SbBool)
 {
+  if (!worldRayValid) return nullptr;
   SbVec3f worldPoint;
   objectToWorld.multVecMatrix(objectSpacePoint, worldPoint);
   const float depth = depthOf(worldPoint);
+  if (pickAll && isRepeatedHit(worldPoint)) return nullptr;
   if (!pickAll && pickedPoints.getLength() > 0) {
     if (!(depth < depths.front())) return nullptr;
     pickedPoints.truncate(0);
@@ -266,6 +269,20 @@ SoRayPickAction::addIntersection(const SbVec3f & objectSpacePoint, SbBool)
   depths.insert(at, depth);
   pickedPoints.insert(point, index);
   return point;
+}
+
+SbBool
+SoRayPickAction::isRepeatedHit(const SbVec3f & worldPoint)
+{
+  // A ray through an edge or a corner shared by primitives of one shape
+  // meets each of them at the same place: the shape is hit there once.
+  const SoPath * current = getCurPath();
+  for (int i = 0; i < pickedPoints.getLength(); ++i) {
+    const SoPickedPoint * point = pickedPoints.get(i);
+    const float tolerance = 1e-5f * std::max(1.0f, worldPoint.length());
+    if ((point->getPoint() - worldPoint).length() <= tolerance && *point->getPath() == *current) return TRUE;
+  }
+  return FALSE;
 }
 
 SoPickedPoint *

@@ -98,6 +98,8 @@ private:
   // The world-space distance the radius spans at a world point.
   float worldRadiusAt(const SbVec3f & worldPoint) const;
   SbBool withinRadius(const SbVec3f & worldPoint, const SbVec3f & onRay) const;
+  // TRUE when the current shape was already hit at that world point.
+  SbBool isRepeatedHit(const SbVec3f & worldPoint);
 
   RayKind rayKind = VIEWPORT_NORMALIZED;
   SbVec2s pixelPoint{0, 0};

@@ -72,6 +72,14 @@ SoShapeTessellation::boxFace(int f, const SbVec3f & halfSize, SbVec3f corners[4]
   normal.setValue(face[4][0], face[4][1], face[4][2]);
 }
 
+void
+SoShapeTessellation::boxFace(int f, const SbBox3f & box, SbVec3f corners[4], SbVec3f & normal)
+{
+  boxFace(f, box.getSize() * 0.5f, corners, normal);
+  const SbVec3f middle = box.getCenter();
+  for (int c = 0; c < 4; ++c) corners[c] += middle;
+}
+
 const SbVec2f &
 SoShapeTessellation::boxFaceTextureCorner(int corner)
 {

@@ -2,6 +2,7 @@
 #define VEXA_SOSHAPETESSELLATION_H
 
 #include <Inventor/SbBasic.h>
+#include <Inventor/SbBox3f.h>
 #include <Inventor/SbVec2f.h>
 #include <Inventor/SbVec3f.h>
 
@@ -40,6 +41,8 @@ public:
   // sizes: its corners counterclockwise seen from outside, matching the
   // texture corners (0,0) (1,0) (1,1) (0,1), and its outward normal.
   static void boxFace(int f, const SbVec3f & halfSize, SbVec3f corners[4], SbVec3f & normal);
+  // The same face of a box anywhere.
+  static void boxFace(int f, const SbBox3f & box, SbVec3f corners[4], SbVec3f & normal);
   static const SbVec2f & boxFaceTextureCorner(int corner);
   enum { NUM_BOX_FACES = 6 };
 

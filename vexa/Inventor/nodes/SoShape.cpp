@@ -1,7 +1,6 @@
 #include <Inventor/nodes/SoShape.h>
 
 #include <Inventor/SbViewVolume.h>
-#include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
@@ -18,7 +17,6 @@
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
-#include <Inventor/elements/SoViewportRegionElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoGLPrimitiveDrawer.h>
 #include <Inventor/misc/SoShapeTessellation.h>
@@ -73,6 +71,22 @@ interpolate(const Value & a, const Value & b, const Value & c, const SbVec3f & w
   return a * weights[0] + b * weights[1] + c * weights[2];
 }
 
+// The vertices of one primitive as the action receives them: those
+// without a detail of their own carry the beginShape detail as it is now.
+// Callbacks get a copy of it, which lives while the primitive is being
+// delivered; picking copies only what it keeps, and counting needs none.
+class DeliveredVertices {
+public:
+  DeliveredVertices(SoShapeP & shape, const SbBool copyDetail,
+                    std::initializer_list<const SoPrimitiveVertex *> given);
+  ~DeliveredVertices();
+  const SoPrimitiveVertex * operator[](const size_t i) const { return &vertices[i]; }
+
+private:
+  SoShapeP & shape;
+  SoPrimitiveVertex vertices[3];
+};
+
 } // namespace
 
 // What beginShape starts: the kind, the detail, and the vertices the next
@@ -84,20 +98,41 @@ public:
   SoDetail * beginDetail = nullptr;
   int count = 0;  // vertices given since beginShape
   HeldVertex first;
-  std::vector<std::unique_ptr<HeldVertex>> recent;  // the last few, oldest first
-  std::unique_ptr<SoDetail> deliveredDetail;  // the primitive being delivered
-  SoGLPrimitiveDrawer * drawer = nullptr;     // set while a GL render draws the primitives
+  HeldVertex recent[4];  // the last few, in a ring indexed by count
+  // The detail of the primitive being delivered, and the copy it may be.
+  const SoDetail * deliveredDetail = nullptr;
+  std::unique_ptr<SoDetail> deliveredCopy;
+  SoGLPrimitiveDrawer * drawer = nullptr;  // set while a GL render draws the primitives
 
   void hold(const SoPrimitiveVertex & v)
   {
     if (count == 0) first = HeldVertex(v);
-    recent.push_back(std::make_unique<HeldVertex>(v));
-    if (recent.size() > 4) recent.erase(recent.begin());
+    recent[count % 4] = HeldVertex(v);
     ++count;
   }
-  // The vertex given back steps before the newest one (0 = newest).
-  const SoPrimitiveVertex * back(const size_t steps) const { return &recent[recent.size() - 1 - steps]->vertex; }
+  // The vertex given back steps before the newest one (0 = newest, up to 3).
+  const SoPrimitiveVertex * back(const int steps) const { return &recent[(count - 1 - steps) % 4].vertex; }
 };
+
+DeliveredVertices::DeliveredVertices(SoShapeP & owner, const SbBool copyDetail,
+                                     std::initializer_list<const SoPrimitiveVertex *> given)
+    : shape(owner)
+{
+  if (copyDetail && shape.beginDetail) shape.deliveredCopy.reset(shape.beginDetail->copy());
+  shape.deliveredDetail = shape.deliveredCopy ? shape.deliveredCopy.get() : shape.beginDetail;
+  size_t i = 0;
+  for (const SoPrimitiveVertex * v : given) {
+    vertices[i] = *v;
+    if (!v->getDetail()) vertices[i].setDetail(shape.deliveredDetail);
+    ++i;
+  }
+}
+
+DeliveredVertices::~DeliveredVertices()
+{
+  shape.deliveredDetail = nullptr;
+  shape.deliveredCopy.reset();
+}
 
 void
 SoShape::initClass()
@@ -194,23 +229,27 @@ SoShape::shouldPrimitiveCount(SoGetPrimitiveCountAction *)
   return TRUE;
 }
 
-void
-SoShape::GLRenderBoundingBox(SoGLRenderAction * action)
+SbBox3f
+SoShape::getObjectBox(SoAction * action)
 {
   SbBox3f box;
   SbVec3f center;
   computeBBox(action, box, center);
-  if (box.isEmpty()) return;
+  return box;
+}
 
-  const SbVec3f middle = box.getCenter();
-  const SbVec3f halfSize = box.getSize() * 0.5f;
+void
+SoShape::GLRenderBoundingBox(SoGLRenderAction * action)
+{
+  const SbBox3f box = getObjectBox(action);
+  if (box.isEmpty()) return;
   glBegin(GL_QUADS);
   for (int f = 0; f < SoShapeTessellation::NUM_BOX_FACES; ++f) {
     SbVec3f corners[4];
     SbVec3f normal;
-    SoShapeTessellation::boxFace(f, halfSize, corners, normal);
+    SoShapeTessellation::boxFace(f, box, corners, normal);
     glNormal3fv(normal.getValue());
-    for (const SbVec3f & corner : corners) glVertex3fv((corner + middle).getValue());
+    for (const SbVec3f & corner : corners) glVertex3fv(corner.getValue());
   }
   glEnd();
 }
@@ -222,6 +261,12 @@ SoShape::GLRenderGeneratedPrimitives(SoGLRenderAction * action)
   pimpl->drawer = &drawer;
   generatePrimitives(action);
   pimpl->drawer = nullptr;
+}
+
+SbBool
+SoShape::drawsInGL(SoAction * action) const
+{
+  return pimpl->drawer && action->isOfType(SoGLRenderAction::getClassTypeId());
 }
 
 void
@@ -247,9 +292,7 @@ SoShape::getComplexityValue(SoAction * action)
 
   // On screen, a shape filling the viewport gets the full complexity and a
   // smaller one a share in proportion to its projected size.
-  SbBox3f box;
-  SbVec3f center;
-  computeBBox(action, box, center);
+  SbBox3f box = getObjectBox(action);
   if (box.isEmpty()) return complexity;
   box.transform(SoModelMatrixElement::get(state));
   const SbVec2f size = SoViewVolumeElement::get(state).projectBox(box);
@@ -266,7 +309,6 @@ SoShape::beginShape(SoAction * action, const TriangleShape shapeType, SoDetail *
   pimpl->kind = shapeType;
   pimpl->beginDetail = detail;
   pimpl->count = 0;
-  pimpl->recent.clear();
 }
 
 void
@@ -334,83 +376,62 @@ SoShape::endShape()
   p.action = nullptr;
   p.beginDetail = nullptr;
   p.count = 0;
-  p.recent.clear();
 }
 
 const SoDetail *
 SoShape::primitiveDetail() const
 {
-  return pimpl->deliveredDetail.get();
+  return pimpl->deliveredDetail;
 }
 
-// Vertices without a detail of their own carry the primitive's.
-namespace {
-
-class DeliveredVertices {
-public:
-  DeliveredVertices(std::unique_ptr<SoDetail> & slot, const SoDetail * beginDetail,
-                    std::initializer_list<const SoPrimitiveVertex *> given)
-      : slot(slot)
-  {
-    slot.reset(beginDetail ? beginDetail->copy() : nullptr);
-    size_t i = 0;
-    for (const SoPrimitiveVertex * v : given) {
-      vertices[i] = *v;
-      if (!v->getDetail()) vertices[i].setDetail(slot.get());
-      ++i;
-    }
-  }
-  ~DeliveredVertices() { slot.reset(); }
-  const SoPrimitiveVertex * operator[](const size_t i) const { return &vertices[i]; }
-
-private:
-  std::unique_ptr<SoDetail> & slot;
-  SoPrimitiveVertex vertices[3];
-};
-
-} // namespace
 
 void
 SoShape::invokeTriangleCallbacks(SoAction * action, const SoPrimitiveVertex * v1, const SoPrimitiveVertex * v2,
                                  const SoPrimitiveVertex * v3)
 {
-  const DeliveredVertices v(pimpl->deliveredDetail, pimpl->beginDetail, {v1, v2, v3});
+  if (drawsInGL(action)) {
+    pimpl->drawer->triangle(v1, v2, v3);
+    return;
+  }
+  const DeliveredVertices v(*pimpl, action->isOfType(SoCallbackAction::getClassTypeId()), {v1, v2, v3});
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickTriangle(static_cast<SoRayPickAction *>(action), v[0], v[1], v[2]);
   else if (action->isOfType(SoCallbackAction::getClassTypeId()))
     static_cast<SoCallbackAction *>(action)->invokeTriangleCallbacks(this, v[0], v[1], v[2]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumTriangles();
-  else if (pimpl->drawer && action->isOfType(SoGLRenderAction::getClassTypeId()))
-    pimpl->drawer->triangle(v[0], v[1], v[2]);
 }
 
 void
 SoShape::invokeLineSegmentCallbacks(SoAction * action, const SoPrimitiveVertex * v1, const SoPrimitiveVertex * v2)
 {
-  const DeliveredVertices v(pimpl->deliveredDetail, pimpl->beginDetail, {v1, v2});
+  if (drawsInGL(action)) {
+    pimpl->drawer->lineSegment(v1, v2);
+    return;
+  }
+  const DeliveredVertices v(*pimpl, action->isOfType(SoCallbackAction::getClassTypeId()), {v1, v2});
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickLineSegment(static_cast<SoRayPickAction *>(action), v[0], v[1]);
   else if (action->isOfType(SoCallbackAction::getClassTypeId()))
     static_cast<SoCallbackAction *>(action)->invokeLineSegmentCallbacks(this, v[0], v[1]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumLines();
-  else if (pimpl->drawer && action->isOfType(SoGLRenderAction::getClassTypeId()))
-    pimpl->drawer->lineSegment(v[0], v[1]);
 }
 
 void
 SoShape::invokePointCallbacks(SoAction * action, const SoPrimitiveVertex * v1)
 {
-  const DeliveredVertices v(pimpl->deliveredDetail, pimpl->beginDetail, {v1});
+  if (drawsInGL(action)) {
+    pimpl->drawer->point(v1);
+    return;
+  }
+  const DeliveredVertices v(*pimpl, action->isOfType(SoCallbackAction::getClassTypeId()), {v1});
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickPoint(static_cast<SoRayPickAction *>(action), v[0]);
   else if (action->isOfType(SoCallbackAction::getClassTypeId()))
     static_cast<SoCallbackAction *>(action)->invokePointCallbacks(this, v[0]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumPoints();
-  else if (pimpl->drawer && action->isOfType(SoGLRenderAction::getClassTypeId()))
-    pimpl->drawer->point(v[0]);
 }
 
 // -- details ---------------------------------------------------------------
@@ -520,19 +541,13 @@ SoShape::rayPickPoint(SoRayPickAction * action, const SoPrimitiveVertex * v)
 void
 SoShape::rayPickBoundingBox(SoRayPickAction * action)
 {
-  SbBox3f box;
-  SbVec3f center;
-  computeBBox(action, box, center);
+  const SbBox3f box = getObjectBox(action);
   if (box.isEmpty()) return;
   computeObjectSpaceRay(action);
-
-  const SbVec3f middle = box.getCenter();
-  const SbVec3f halfSize = box.getSize() * 0.5f;
   for (int f = 0; f < SoShapeTessellation::NUM_BOX_FACES; ++f) {
     SbVec3f corners[4];
     SbVec3f normal;
-    SoShapeTessellation::boxFace(f, halfSize, corners, normal);
-    for (SbVec3f & corner : corners) corner += middle;
+    SoShapeTessellation::boxFace(f, box, corners, normal);
     for (int half = 0; half < 2; ++half) {
       SbVec3f point;
       SbVec3f weights;

@@ -112,8 +112,11 @@ private:
   void rayPickLineSegment(SoRayPickAction * action, const SoPrimitiveVertex * v1, const SoPrimitiveVertex * v2);
   void rayPickPoint(SoRayPickAction * action, const SoPrimitiveVertex * v);
   void rayPickBoundingBox(SoRayPickAction * action);
+  SbBox3f getObjectBox(SoAction * action);
   // The detail of the primitive being delivered, or NULL.
   const SoDetail * primitiveDetail() const;
+  // TRUE while GLRenderGeneratedPrimitives draws what action generates.
+  SbBool drawsInGL(SoAction * action) const;
 
   SoShapeP * pimpl;
 };

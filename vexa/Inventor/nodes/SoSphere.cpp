@@ -1,10 +1,14 @@
 #include <Inventor/nodes/SoSphere.h>
 
+#include <Inventor/SbSphere.h>
+#include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/misc/SoShapeTessellation.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -77,6 +81,36 @@ void
 SoSphere::GLRender(SoGLRenderAction * action)
 {
   if (shouldGLRender(action)) GLRenderGeneratedPrimitives(action);
+}
+
+void
+SoSphere::rayPick(SoRayPickAction * action)
+{
+  if (!shouldRayPick(action)) return;
+  computeObjectSpaceRay(action);
+  const float r = std::fabs(radius.getValue());
+  if (!(r > 0.0f) || !std::isfinite(r)) return;
+  SbVec3f enter;
+  SbVec3f exit;
+  if (!SbSphere(SbVec3f(0.0f, 0.0f, 0.0f), r).intersect(action->getLine(), enter, exit)) return;
+  addSpherePoint(action, enter);
+  if (exit != enter) addSpherePoint(action, exit);
+}
+
+void
+SoSphere::addSpherePoint(SoRayPickAction * action, const SbVec3f & point)
+{
+  if (!action->isBetweenPlanes(point)) return;
+  SoPickedPoint * pp = action->addIntersection(point);
+  if (!pp) return;
+  SbVec3f normal = point;
+  normal.normalize();
+  pp->setObjectNormal(normal);
+  // The inverse of the tessellation's wrapping: s = 0 at -z, a quarter at -x.
+  double s = std::atan2(-normal[0], -normal[2]) / (2.0 * M_PI);
+  if (s < 0.0) s += 1.0;
+  const double t = 1.0 - std::acos(std::max(-1.0f, std::min(1.0f, normal[1]))) / M_PI;
+  pp->setObjectTextureCoords(SbVec4f(static_cast<float>(s), static_cast<float>(t), 0.0f, 1.0f));
 }
 
 void

@@ -20,6 +20,9 @@ public:
   SoSphere();
 
   void GLRender(SoGLRenderAction * action) override;
+  // Exact: the ray meets the true sphere, not its tessellation. The picked
+  // points have no detail.
+  void rayPick(SoRayPickAction * action) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
 
 protected:
@@ -29,6 +32,7 @@ protected:
   void computeBBox(SoAction * action, SbBox3f & box, SbVec3f & center) override;
 
 private:
+  void addSpherePoint(SoRayPickAction * action, const SbVec3f & point);
   // The vertex of stack j (0 at the north pole) in a ring direction.
   void sphereVertex(SoPrimitiveVertex & vertex, int j, int stacks, float s, const SbVec2f & direction) const;
 };
