@@ -48,3 +48,15 @@ SoAccumulatedElement::setNodeId(const SoNode * node)
   clearNodeIds();
   addNodeId(node);
 }
+
+SoAccumulatedElement *
+SoAccumulatedElement::getWritable(SoState * state, const int stackIndex, const SoNode * node, const SbBool replaces)
+{
+  SoAccumulatedElement * element = static_cast<SoAccumulatedElement *>(getElement(state, stackIndex));
+  if (!element) return nullptr;
+  if (replaces)
+    element->setNodeId(node);
+  else
+    element->addNodeId(node);
+  return element;
+}

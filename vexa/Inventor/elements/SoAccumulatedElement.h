@@ -29,6 +29,10 @@ protected:
   void addNodeId(const SoNode * node);
   // The value now comes from node alone.
   void setNodeId(const SoNode * node);
+  // The element at stackIndex made writable for node, which replaces the
+  // value or adds to it; NULL when the element is not enabled.
+  static SoAccumulatedElement * getWritable(SoState * state, const int stackIndex, const SoNode * node,
+                                            const SbBool replaces);
 
   std::vector<uint32_t> nodeIds;
 };

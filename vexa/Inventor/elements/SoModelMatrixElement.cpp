@@ -31,13 +31,7 @@ SoModelMatrixElement::push(SoState * state)
 SoModelMatrixElement *
 SoModelMatrixElement::getWritable(SoState * state, SoNode * node, SbBool replaces)
 {
-  SoModelMatrixElement * element = static_cast<SoModelMatrixElement *>(getElement(state, classStackIndex));
-  if (!element) return nullptr;
-  if (replaces)
-    element->setNodeId(node);
-  else
-    element->addNodeId(node);
-  return element;
+  return static_cast<SoModelMatrixElement *>(inherited::getWritable(state, classStackIndex, node, replaces));
 }
 
 void

@@ -28,13 +28,7 @@ SoTextureMatrixElement::push(SoState * state)
 SoTextureMatrixElement *
 SoTextureMatrixElement::getWritable(SoState * state, SoNode * node, SbBool replaces)
 {
-  SoTextureMatrixElement * element = static_cast<SoTextureMatrixElement *>(getElement(state, classStackIndex));
-  if (!element) return nullptr;
-  if (replaces)
-    element->setNodeId(node);
-  else
-    element->addNodeId(node);
-  return element;
+  return static_cast<SoTextureMatrixElement *>(inherited::getWritable(state, classStackIndex, node, replaces));
 }
 
 void
