@@ -45,6 +45,33 @@ translation(float x, float y, float z)
   return node;
 }
 
+// The cube under orthoCamera(4), its front face (pixels 16 to 47 both
+// ways) holding a 2 x 2 texture: red, green at the bottom, blue, white at
+// the top. The texture is sampled nearest, so the quarters show pure texels.
+void
+addTexturedCube(SoGroup * scene)
+{
+  static const unsigned char texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  scene->addChild(orthoCamera(4.0f));
+  scene->addChild(baseColor());
+  scene->addChild(material({SbColor(1, 1, 1)}));
+  SoComplexity * complexity = new SoComplexity;
+  complexity->textureQuality = 0.1f;
+  scene->addChild(complexity);
+  SoTexture2 * texture = new SoTexture2;
+  texture->image.setValue(SbVec2s(2, 2), 3, texels);
+  scene->addChild(texture);
+  scene->addChild(new SoCube);
+}
+
+// Where the texels of addTexturedCube show in a picture of SIZE pixels.
+struct Quarter {
+  int x, y;
+  Rgb colour;
+};
+const Quarter QUARTERS[] = {
+    {22, 22, {255, 0, 0}}, {41, 22, {0, 255, 0}}, {22, 41, {0, 0, 255}}, {41, 41, {255, 255, 255}}};
+
 class SceneRender : public SceneTest {
 protected:
   // The smallest rectangle holding every pixel that is not background, as
@@ -117,25 +144,9 @@ TEST_F(SceneRender, OrthographicCubeCoversItsRectangleWithinAPixel)
 
 TEST_F(SceneRender, TexturedCubeFaceShowsTheFourTexelsWhereTheyBelong)
 {
-  // Row 0 is the bottom of the face: red, green; then blue, white.
-  const unsigned char texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  root->addChild(orthoCamera(4.0f));
-  root->addChild(baseColor());
-  root->addChild(material({SbColor(1, 1, 1)}));
-  SoComplexity * complexity = new SoComplexity;
-  complexity->textureQuality = 0.1f;  // nearest texel: no blending at the quarter points
-  root->addChild(complexity);
-  SoTexture2 * texture = new SoTexture2;
-  texture->image.setValue(SbVec2s(2, 2), 3, texels);
-  root->addChild(texture);
-  root->addChild(new SoCube);
+  addTexturedCube(root);
   render(root);
-
-  // The front face spans pixels 16 to 47 both ways.
-  EXPECT_TRUE(nearRgb(pixel(22, 22), Rgb{255, 0, 0}));
-  EXPECT_TRUE(nearRgb(pixel(41, 22), Rgb{0, 255, 0}));
-  EXPECT_TRUE(nearRgb(pixel(22, 41), Rgb{0, 0, 255}));
-  EXPECT_TRUE(nearRgb(pixel(41, 41), Rgb{255, 255, 255}));
+  for (const Quarter & q : QUARTERS) EXPECT_TRUE(nearRgb(pixel(q.x, q.y), q.colour)) << q.x << ", " << q.y;
   EXPECT_TRUE(nearRgb(pixel(8, 8), background()));
 }
 
@@ -224,17 +235,7 @@ TEST_F(SceneRender, DelayedPathIsDrawnAfterTheScene)
 
 TEST_F(SceneRender, TwoRenderersWithTheirOwnCacheContextsBothDrawTheSameTexturedScene)
 {
-  const unsigned char texels[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  root->addChild(orthoCamera(4.0f));
-  root->addChild(baseColor());
-  root->addChild(material({SbColor(1, 1, 1)}));
-  SoComplexity * complexity = new SoComplexity;
-  complexity->textureQuality = 0.1f;
-  root->addChild(complexity);
-  SoTexture2 * texture = new SoTexture2;
-  texture->image.setValue(SbVec2s(2, 2), 3, texels);
-  root->addChild(texture);
-  root->addChild(new SoCube);
+  addTexturedCube(root);
 
   std::vector<uint32_t> contexts;
   root->insertChild(onRender([&contexts](SoGLRenderAction * action) {
@@ -247,11 +248,7 @@ TEST_F(SceneRender, TwoRenderersWithTheirOwnCacheContextsBothDrawTheSameTextured
   for (int turn = 0; turn < 2; ++turn) {
     ASSERT_TRUE(renderer.render(root));
     ASSERT_TRUE(small.render(root));
-    const struct {
-      int x, y;
-      Rgb colour;
-    } quarters[] = {{22, 22, {255, 0, 0}}, {41, 22, {0, 255, 0}}, {22, 41, {0, 0, 255}}, {41, 41, {255, 255, 255}}};
-    for (const auto & q : quarters) {
+    for (const Quarter & q : QUARTERS) {
       EXPECT_TRUE(nearRgb(pixel(q.x, q.y), q.colour)) << "large, turn " << turn;
       EXPECT_TRUE(nearRgb(pixelOf(small, q.x / 2, q.y / 2), q.colour)) << "small, turn " << turn;
     }
