@@ -74,11 +74,12 @@ struct SolidCase {
 };
 
 SoNode *
-withComplexity(float value, SoNode * shape)
+withComplexity(float value, SoNode * shape, SoComplexity::Type type = SoComplexity::OBJECT_SPACE)
 {
   SoSeparator * group = new SoSeparator;
   SoComplexity * complexity = new SoComplexity;
   complexity->value = value;
+  complexity->type = type;
   group->addChild(complexity);
   group->addChild(shape);
   return group;
@@ -91,6 +92,7 @@ solidCases()
       {"cube", [] { return static_cast<SoNode *>(new SoCube); }},
       {"coarse sphere", [] { return withComplexity(0.1f, new SoSphere); }},
       {"fine sphere", [] { return withComplexity(1.0f, new SoSphere); }},
+      {"sphere in screen space", [] { return withComplexity(0.9f, new SoSphere, SoComplexity::SCREEN_SPACE); }},
       {"cylinder", [] { return static_cast<SoNode *>(new SoCylinder); }},
       {"cylinder top only",
        [] {
