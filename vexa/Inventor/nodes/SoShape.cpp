@@ -200,13 +200,19 @@ SoShape::getPrimitiveCount(SoGetPrimitiveCountAction * action)
 SbBool
 SoShape::shouldGLRender(SoGLRenderAction * action)
 {
+  return shouldGLRender(action, FALSE);
+}
+
+SbBool
+SoShape::shouldGLRender(SoGLRenderAction * action, const SbBool isTransparent)
+{
   SoState * state = action->getState();
   if (SoDrawStyleElement::get(state) == SoDrawStyleElement::INVISIBLE) return FALSE;
   if (SoComplexityTypeElement::get(state) == SoComplexityTypeElement::BOUNDING_BOX) {
     GLRenderBoundingBox(action);
     return FALSE;
   }
-  return !action->handleTransparency(FALSE);
+  return !action->handleTransparency(isTransparent);
 }
 
 SbBool

@@ -63,6 +63,9 @@ protected:
   // FALSE when the shape must not draw now: invisible, drawn as its box,
   // or held back by the render action's transparency handling.
   virtual SbBool shouldGLRender(SoGLRenderAction * action);
+  // The same for a shape that knows itself transparent (its own alpha),
+  // whatever the state says.
+  SbBool shouldGLRender(SoGLRenderAction * action, SbBool isTransparent);
   // FALSE for unpickable shapes; under BOUNDING_BOX pick style the box is
   // picked here and the answer is FALSE too.
   SbBool shouldRayPick(SoRayPickAction * action);
