@@ -14,8 +14,10 @@ class SoSeparator;
 // failed, 2 bad arguments. Needs SoDB::init() first.
 int lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err);
 
-// Where the light that follows the camera goes once the scene graph has
-// lights; until then it adds nothing.
+// Lights a scene that has no light (no SoLight anywhere under root) as a
+// viewer's headlight would: puts an SoDirectionalLight at the start of root
+// shining the way the first camera looks, or down -z without a camera. Call
+// it once root holds the camera and the scene.
 void addHeadlight(SoSeparator * root);
 
 #endif
