@@ -35,18 +35,18 @@ namespace {
 bool
 precedes(const SoPath * a, const SoPath * b)
 {
-  const int common = std::min(a->getLength(), b->getLength());
+  const int common = std::min(a->getFullLength(), b->getFullLength());
   for (int i = 1; i < common; ++i)
     if (a->getIndex(i) != b->getIndex(i)) return a->getIndex(i) < b->getIndex(i);
-  return a->getLength() < b->getLength();
+  return a->getFullLength() < b->getFullLength();
 }
 
 // TRUE when the chain of prefix is the start of the chain of path.
 bool
 leadsInto(const SoPath * prefix, const SoPath * path)
 {
-  if (prefix->getLength() > path->getLength() || prefix->getHead() != path->getHead()) return false;
-  for (int i = 1; i < prefix->getLength(); ++i)
+  if (prefix->getFullLength() > path->getFullLength() || prefix->getHead() != path->getHead()) return false;
+  for (int i = 1; i < prefix->getFullLength(); ++i)
     if (prefix->getIndex(i) != path->getIndex(i)) return false;
   return true;
 }
@@ -56,7 +56,7 @@ leadsInto(const SoPath * prefix, const SoPath * path)
 int
 indexAt(const SoPath * path, const int level)
 {
-  return level < path->getLength() ? path->getIndex(level) : -1;
+  return level < path->getFullLength() ? path->getIndex(level) : -1;
 }
 
 } // namespace
@@ -304,7 +304,7 @@ SoActionP::startAt(SoNode * head)
   SoActionTraversal::Entry entry{head, -1, SoAction::NO_PATH, 0, static_cast<int>(current.paths.size())};
   if (!current.paths.empty()) {
     const bool endsHere = std::any_of(current.paths.begin(), current.paths.end(),
-                                      [](const SoPath * path) { return path->getLength() == 1; });
+                                      [](const SoPath * path) { return path->getFullLength() == 1; });
     entry.code = endsHere ? SoAction::BELOW_PATH : SoAction::IN_PATH;
   }
   current.chain.assign(1, entry);
@@ -353,7 +353,7 @@ SoAction::apply(SoNode * node)
 void
 SoAction::apply(SoPath * path)
 {
-  if (!path || path->getLength() == 0) {
+  if (!path || path->getFullLength() == 0) {
     SoDebugError::post("SoAction::apply", path ? "the path is empty" : "the path is NULL");
     return;
   }
@@ -376,7 +376,7 @@ SoAction::apply(const SoPathList & pathList, SbBool obeysRules)
   std::vector<std::vector<const SoPath *>> pathsOfHead;
   for (int i = 0; i < pathList.getLength(); ++i) {
     const SoPath * path = pathList[i];
-    if (!path || path->getLength() == 0) {
+    if (!path || path->getFullLength() == 0) {
       SoDebugError::postWarning("SoAction::apply", "path %d of the list is empty; it is skipped", i);
       continue;
     }
@@ -427,7 +427,7 @@ SoAction::endTraversal(SoNode *)
 void
 SoAction::switchToPathTraversal(SoPath * path)
 {
-  if (!path || path->getLength() == 0) {
+  if (!path || path->getFullLength() == 0) {
     SoDebugError::post("SoAction::switchToPathTraversal", "the path is NULL or empty");
     return;
   }
@@ -568,7 +568,7 @@ SoActionP::entryFor(const int childIndex, SoNode * child) const
   int end = first;
   bool endsHere = false;
   while (end < parent.endPath && indexAt(current.paths[static_cast<size_t>(end)], level) == childIndex) {
-    endsHere = endsHere || current.paths[static_cast<size_t>(end)]->getLength() == level + 1;
+    endsHere = endsHere || current.paths[static_cast<size_t>(end)]->getFullLength() == level + 1;
     ++end;
   }
   entry.firstPath = first;
@@ -638,14 +638,14 @@ SoActionP::rebuildCurPath()
   // under the traversal ends the path at the last node still in place.
   int keep = 1;
   const int length = static_cast<int>(current.chain.size());
-  while (keep < length && keep < curPathView->getLength() &&
+  while (keep < length && keep < curPathView->getFullLength() &&
          curPathView->getNode(keep) == current.chain[static_cast<size_t>(keep)].node &&
          curPathView->getIndex(keep) == current.chain[static_cast<size_t>(keep)].childIndex)
     ++keep;
   curPathView->truncate(keep);
   for (int i = keep; i < length; ++i) {
     const SoActionTraversal::Entry & entry = current.chain[static_cast<size_t>(i)];
-    const SoChildList * children = curPathView->getTail()->getChildren();
+    const SoChildList * children = curPathView->getNode(curPathView->getFullLength() - 1)->getChildren();
     if (!children) break;
     int index = entry.childIndex;
     if (index < 0 || index >= children->getLength() || (*children)[index] != entry.node)
