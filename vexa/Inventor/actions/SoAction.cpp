@@ -31,26 +31,6 @@ SoActionMethodList * SoAction::methods = nullptr;
 
 namespace {
 
-// Orders paths by their child indices, a path before those it leads into.
-bool
-precedes(const SoPath * a, const SoPath * b)
-{
-  const int common = std::min(a->getFullLength(), b->getFullLength());
-  for (int i = 1; i < common; ++i)
-    if (a->getIndex(i) != b->getIndex(i)) return a->getIndex(i) < b->getIndex(i);
-  return a->getFullLength() < b->getFullLength();
-}
-
-// TRUE when the chain of prefix is the start of the chain of path.
-bool
-leadsInto(const SoPath * prefix, const SoPath * path)
-{
-  if (prefix->getFullLength() > path->getFullLength() || prefix->getHead() != path->getHead()) return false;
-  for (int i = 1; i < prefix->getFullLength(); ++i)
-    if (prefix->getIndex(i) != path->getIndex(i)) return false;
-  return true;
-}
-
 // The child index of a path at level, or -1 when the path (cut short by an
 // edit during the traversal) no longer reaches it.
 int
@@ -69,7 +49,7 @@ struct SoActionTraversal {
   const SoPathList * appliedList = nullptr;
   const SoPathList * originalList = nullptr;
   SbBool lastInList = TRUE;
-  // The paths being followed, in the order of precedes().
+  // The paths being followed, in the order SoPathList::sort gives.
   std::vector<const SoPath *> paths;
 
   // The current path: one entry per node from the head.
@@ -97,8 +77,7 @@ public:
   SoActionTraversal::Entry entryFor(const int childIndex, SoNode * child) const;
   void startAt(SoNode * head);
   void traverseFrom(SoNode * head, SbBool asApply);
-  void runOnPaths(const SoPathList * applied, const SoPathList * original, SbBool last,
-                  std::vector<const SoPath *> paths);
+  void runOnPaths(const SoPathList * applied, const SoPathList * original, SbBool last, SoPathList sorted);
   void rebuildCurPath();
 
   SoAction * action;
@@ -325,10 +304,13 @@ SoActionP::traverseFrom(SoNode * head, SbBool asApply)
 }
 
 void
-SoActionP::runOnPaths(const SoPathList * applied, const SoPathList * original, SbBool last,
-                      std::vector<const SoPath *> paths)
+SoActionP::runOnPaths(const SoPathList * applied, const SoPathList * original, SbBool last, SoPathList sorted)
 {
-  std::stable_sort(paths.begin(), paths.end(), precedes);
+  // The path codes are found walking the paths in order, whatever order
+  // the caller claimed.
+  sorted.sort();
+  std::vector<const SoPath *> paths;
+  for (int i = 0; i < sorted.getLength(); ++i) paths.push_back(sorted[i]);
   current.appliedCode = SoAction::PATH_LIST;
   current.appliedList = applied;
   current.originalList = original;
@@ -371,45 +353,36 @@ SoAction::apply(SoPath * path)
 void
 SoAction::apply(const SoPathList & pathList, SbBool obeysRules)
 {
-  // The heads in the order they first appear, each with its paths.
-  std::vector<SoNode *> heads;
-  std::vector<std::vector<const SoPath *>> pathsOfHead;
+  SoPathList usable;
   for (int i = 0; i < pathList.getLength(); ++i) {
-    const SoPath * path = pathList[i];
+    SoPath * path = pathList[i];
     if (!path || path->getFullLength() == 0) {
       SoDebugError::postWarning("SoAction::apply", "path %d of the list is empty; it is skipped", i);
       continue;
     }
-    const auto found = std::find(heads.begin(), heads.end(), path->getHead());
-    if (found == heads.end()) {
-      if (obeysRules && !heads.empty()) {
-        SoDebugError::postWarning("SoAction::apply", "path %d of the list has another head; it is skipped", i);
-        continue;
-      }
-      heads.push_back(path->getHead());
-      pathsOfHead.emplace_back();
+    if (obeysRules && usable.getLength() > 0 && path->getHead() != usable[0]->getHead()) {
+      SoDebugError::postWarning("SoAction::apply", "path %d of the list has another head; it is skipped", i);
+      continue;
     }
-    pathsOfHead[static_cast<size_t>(std::find(heads.begin(), heads.end(), path->getHead()) - heads.begin())]
-        .push_back(path);
+    usable.append(path);
   }
-  if (heads.empty()) return;
+  if (usable.getLength() == 0) return;
+  if (!obeysRules) {
+    // Grouped by head; a path within a path already kept adds nothing: the
+    // shorter one traverses everything below its tail.
+    usable.sort();
+    usable.uniquify();
+  }
 
   const SoPathList keep(pathList); // the paths live through the traversals
   SoActionApplyScope scope(this, state);
-  for (size_t h = 0; h < heads.size() && !pimpl->terminated; ++h) {
-    std::vector<const SoPath *> & paths = pathsOfHead[h];
+  for (int first = 0; first < usable.getLength() && !pimpl->terminated;) {
+    int end = first + 1;
+    while (end < usable.getLength() && usable[end]->getHead() == usable[first]->getHead()) ++end;
     SoPathList group;
-    if (!obeysRules) {
-      // A path within a path already kept adds nothing: the shorter one
-      // traverses everything below its tail.
-      std::stable_sort(paths.begin(), paths.end(), precedes);
-      std::vector<const SoPath *> kept;
-      for (const SoPath * path : paths)
-        if (kept.empty() || !leadsInto(kept.back(), path)) kept.push_back(path);
-      paths = kept;
-      for (const SoPath * path : paths) group.append(const_cast<SoPath *>(path));
-    }
-    pimpl->runOnPaths(obeysRules ? &pathList : &group, &pathList, h + 1 == heads.size(), paths);
+    for (int i = first; i < end; ++i) group.append(usable[i]);
+    pimpl->runOnPaths(obeysRules ? &pathList : &group, &pathList, end == usable.getLength(), group);
+    first = end;
   }
 }
 
