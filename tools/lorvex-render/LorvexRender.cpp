@@ -9,6 +9,7 @@
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <lorvex/Lorvex.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -201,6 +202,8 @@ addHeadlight(SoSeparator *)
 int
 lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
 {
+  // Does nothing when the host has registered the library already.
+  Lorvex::init();
   Options options;
   if (!parseArguments(argc, argv, options, err)) {
     printUsage(err);
