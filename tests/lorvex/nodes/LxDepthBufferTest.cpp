@@ -341,6 +341,20 @@ TEST(DepthBufferRegistration, TheElementIsEnabledInGLRenderingOnly)
   }
 }
 
+// The state is made outside apply(), so only the element's own start can
+// switch GL back.
+TEST(DepthBufferElement, AGLRenderStateStartsOnWithLessOrEqual)
+{
+  Lorvex::init();
+  SoGLRenderAction action(SbViewportRegion(8, 8));
+  GLTestContext gl(8, 8);
+  ASSERT_TRUE(gl.isValid());
+  glDisable(GL_DEPTH_TEST);
+  glDepthFunc(GL_GREATER);
+  ASSERT_NE(action.getState(), nullptr);
+  EXPECT_EQ(currentDepthState(), OUTER);
+}
+
 TEST(DepthBufferElement, CopiesMatchTheirOriginalOnly)
 {
   Lorvex::init();
