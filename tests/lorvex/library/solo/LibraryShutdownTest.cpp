@@ -3,9 +3,13 @@
 #include <lorvex/nodes/LxDepthBuffer.h>
 
 #include <Inventor/SoDB.h>
+#include <Inventor/SoInput.h>
 #include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/nodes/SoSeparator.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -38,11 +42,20 @@ TEST(LibraryShutdown, FinishReturnsTheClassesToTheirLoadTimeState)
   EXPECT_EQ(*LxDepthBuffer::getFieldDataPtr(), nullptr);
   EXPECT_EQ(DepthBufferCount::instances(), 0u);
 
+  // Made in code, by name and by the reader: every instance counts.
   LxDepthBuffer * first = new LxDepthBuffer;
   first->ref();
   SoNode * second = static_cast<SoNode *>(SoType::fromName("LxDepthBuffer").createInstance());
   second->ref();
-  EXPECT_EQ(DepthBufferCount::instances(), 2u);
+  const std::string text = "#Inventor V2.1 ascii\nLxDepthBuffer { func GREATER }\n";
+  SoInput in;
+  in.setBuffer(text.data(), text.size());
+  SoSeparator * read = SoDB::readAll(&in);
+  ASSERT_NE(read, nullptr);
+  read->ref();
+  EXPECT_EQ(read->getChild(0)->getTypeId(), LxDepthBuffer::getClassTypeId());
+  read->unref();
+  EXPECT_EQ(DepthBufferCount::instances(), 3u);
   ASSERT_NE(*LxDepthBuffer::getFieldDataPtr(), nullptr);
   EXPECT_EQ(second->getFieldData(), first->getFieldData());
   EXPECT_EQ(first->getFieldData()->getNumFields(), 3);
