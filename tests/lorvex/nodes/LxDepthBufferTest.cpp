@@ -55,11 +55,16 @@ const DepthState OUTER{GL_TRUE, GL_LEQUAL};
 const DepthState TAMPERED{GL_FALSE, GL_GREATER};
 
 void
-tamper(void *, SoAction * action)
+tamperGL()
 {
-  if (!action->isOfType(SoGLRenderAction::getClassTypeId())) return;
   glDisable(GL_DEPTH_TEST);
   glDepthFunc(GL_GREATER);
+}
+
+void
+tamper(void *, SoAction * action)
+{
+  if (action->isOfType(SoGLRenderAction::getClassTypeId())) tamperGL();
 }
 
 SoNode *
@@ -96,7 +101,7 @@ protected:
     }
     if (SoNode * node = findNamed(root, "tamper")) static_cast<SoCallback *>(node)->setCallback(&tamper);
     if (SoNode * node = findNamed(root, "probe")) static_cast<SoCallback *>(node)->setCallback(&Probe::visit, &probe);
-    tamper(nullptr, &renderAction);
+    tamperGL();
     renderAction.apply(root);
     root->unref();
     return seen;
@@ -349,8 +354,7 @@ TEST(DepthBufferElement, AGLRenderStateStartsOnWithLessOrEqual)
   SoGLRenderAction action(SbViewportRegion(8, 8));
   GLTestContext gl(8, 8);
   ASSERT_TRUE(gl.isValid());
-  glDisable(GL_DEPTH_TEST);
-  glDepthFunc(GL_GREATER);
+  tamperGL();
   ASSERT_NE(action.getState(), nullptr);
   EXPECT_EQ(currentDepthState(), OUTER);
 }
