@@ -6,11 +6,17 @@
 // The library's entry points. Loading the library registers nothing: the
 // host initialises Vexa first (SoDB::init()) and then calls lorvex_init()
 // once, before it constructs, reads or names any of the library's classes.
+// C hosts see lorvex_init() only.
 
+#ifdef __cplusplus
 extern "C" {
+#endif
+
 // Registers the library's classes in their fixed order; a repeated call
 // does nothing.
 LORVEX_DLL_API void lorvex_init(void);
+
+#ifdef __cplusplus
 }
 
 namespace Lorvex {
@@ -22,5 +28,6 @@ LORVEX_DLL_API void init();
 LORVEX_DLL_API void cleanup();
 
 } // namespace Lorvex
+#endif
 
 #endif
