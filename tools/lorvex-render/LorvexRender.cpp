@@ -13,6 +13,7 @@
 #include <Inventor/nodes/SoLight.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <lorvex/Lorvex.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -241,6 +242,8 @@ addHeadlight(SoSeparator * root)
 int
 lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
 {
+  // Does nothing when the host has registered the library already.
+  Lorvex::init();
   Options options;
   if (!parseArguments(argc, argv, options, err)) {
     printUsage(err);

@@ -92,6 +92,17 @@ TEST_F(RenderToolTest, RendersASceneToAPNGOfTheSizeAndBackgroundAsked)
   }
 }
 
+TEST_F(RenderToolTest, ReadsScenesWithTheLibraryNodes)
+{
+  const std::string scene = std::string(LORVEX_SOURCE_DIR) + "/examples/depth-marker.iv";
+  const std::string picture = file("marker.png");
+  const ToolRun run = runTool({scene, "-o", picture, "--size", "16x16"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("camera added"), std::string::npos) << run.out;
+  EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
 TEST_F(RenderToolTest, DefaultsAndHelp)
 {
   const std::string scene = writeScene("scene.iv", "#Inventor V2.1 ascii\nSeparator { }\n");
