@@ -47,12 +47,14 @@
 
 // -- headers ---------------------------------------------------------------
 
+// A class local to one file (in an unnamed namespace) need not use every
+// static the macros give it.
 #define SO_NODE_ABSTRACT_HEADER(_class_)                                                           \
 public:                                                                                            \
-  static SoType getClassTypeId();                                                                  \
+  [[maybe_unused]] static SoType getClassTypeId();                                                 \
   SoType getTypeId() const override;                                                               \
   const SoFieldData * getFieldData() const override;                                               \
-  static const SoFieldData ** getFieldDataPtr();                                                   \
+  [[maybe_unused]] static const SoFieldData ** getFieldDataPtr();                                  \
   static void atexit_cleanup();                                                                    \
                                                                                                    \
 protected:                                                                                         \
