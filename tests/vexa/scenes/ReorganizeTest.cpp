@@ -75,16 +75,19 @@ vertexPropertyOf(const SoNode * shape)
                                                                       : nullptr;
 }
 
-// Removes every child of group that is of one of the types.
+// Removes every node of one of the types from the groups under group.
 void
-removeChildren(SoGroup * group, std::initializer_list<SoType> types)
+removeNodes(SoGroup * group, std::initializer_list<SoType> types)
 {
-  for (int i = group->getNumChildren() - 1; i >= 0; --i)
-    for (const SoType & type : types)
-      if (group->getChild(i)->isOfType(type)) {
-        group->removeChild(i);
-        break;
-      }
+  for (int i = group->getNumChildren() - 1; i >= 0; --i) {
+    SoNode * child = group->getChild(i);
+    bool remove = false;
+    for (const SoType & type : types) remove = remove || child->isOfType(type);
+    if (remove)
+      group->removeChild(i);
+    else if (child->isOfType(SoGroup::getClassTypeId()))
+      removeNodes(static_cast<SoGroup *>(child), types);
+  }
 }
 
 class Reorganize : public SceneTest {
@@ -112,7 +115,14 @@ TEST_F(Reorganize, VertexShapesBecomeIndexedSetsThatNeedNoCoordinateOrMaterialNo
   root->addChild(perVertex());
   root->addChild(faceSet(4));
   root->addChild(lineSet(4, 2));
+  // And below the square a triangle of one colour.
+  SoSeparator * below = new SoSeparator;
+  below->addChild(material({SbColor(1, 0, 1)}));
+  below->addChild(coordinates({SbVec3f(-1, -1.8f, 0), SbVec3f(1, -1.8f, 0), SbVec3f(0, -1.2f, 0)}));
+  below->addChild(faceSet(3));
+  root->addChild(below);
   const std::vector<Rgb> before = picture(root);
+  ASSERT_TRUE(nearRgb(before[SIZE * 6 + SIZE / 2], Rgb{255, 0, 255})) << "the triangle is drawn";
   ASSERT_FALSE(nearRgb(before[SIZE * SIZE / 2 + SIZE / 2], background(), 10)) << "the square is drawn";
 
   SoReorganizeAction action;
@@ -134,9 +144,11 @@ TEST_F(Reorganize, VertexShapesBecomeIndexedSetsThatNeedNoCoordinateOrMaterialNo
   EXPECT_EQ(vertexPropertyOf(line)->vertex.getNum(), 2);
   EXPECT_EQ(static_cast<SoIndexedLineSet *>(line)->coordIndex.getNum(), 3);
 
-  removeChildren(root, {SoCoordinate3::getClassTypeId(), SoMaterial::getClassTypeId(),
-                        SoMaterialBinding::getClassTypeId()});
-  ASSERT_EQ(root->getNumChildren(), 4);
+  removeNodes(root, {SoCoordinate3::getClassTypeId(), SoMaterial::getClassTypeId(),
+                     SoMaterialBinding::getClassTypeId()});
+  ASSERT_EQ(root->getNumChildren(), 5);
+  ASSERT_EQ(below->getNumChildren(), 1);
+  EXPECT_EQ(below->getChild(0)->getTypeId(), SoIndexedFaceSet::getClassTypeId());
   const std::vector<Rgb> after = picture(root);
   for (size_t i = 0; i < before.size(); ++i)
     ASSERT_TRUE(nearRgb(after[i], before[i], 2)) << "pixel " << i % SIZE << ", " << i / SIZE;
