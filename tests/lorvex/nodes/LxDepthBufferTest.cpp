@@ -248,15 +248,50 @@ TEST_F(DepthBufferTest, ClearNowLetsAFarShapeDrawnAfterItWin)
   root->unref();
 }
 
+SoSeparator *
+readExample()
+{
+  SoInput in;
+  if (!in.openFile((std::string(LORVEX_SOURCE_DIR) + "/examples/depth-marker.iv").c_str())) return nullptr;
+  SoSeparator * root = SoDB::readAll(&in);
+  if (root) root->ref();
+  return root;
+}
+
+// The example's red marker sits inside its blue-grey cube: it shows in the
+// middle of the picture only while its depth-buffer node switches depth
+// testing off.
+TEST_F(DepthBufferTest, TheExampleMarkerShowsThroughTheSolid)
+{
+  SoSeparator * root = readExample();
+  ASSERT_NE(root, nullptr);
+  SoPerspectiveCamera * camera = new SoPerspectiveCamera;
+  root->insertChild(camera, 0);
+  camera->viewAll(root, SbViewportRegion(SIZE, SIZE));
+  SoSearchAction search;
+  search.setType(LxDepthBuffer::getClassTypeId());
+  search.apply(root);
+  ASSERT_NE(search.getPath(), nullptr);
+  LxDepthBuffer * buffer = static_cast<LxDepthBuffer *>(search.getPath()->getTail());
+  search.reset();
+  for (const SbBool enable : {FALSE, TRUE}) {
+    buffer->enable = enable;
+    render(root);
+    const GLTestPixel centre = gl.pixel(SIZE / 2, SIZE / 2);
+    const bool marker = centre.r > 2 * centre.b && centre.r > 2 * centre.g;
+    const bool solid = centre.b > centre.r && centre.b > 40;
+    EXPECT_EQ(marker, !enable) << "enable " << enable << ": " << centre;
+    EXPECT_EQ(solid, bool(enable)) << "enable " << enable << ": " << centre;
+  }
+  root->unref();
+}
+
 // The example scene: a probe in front of each shape and one after the
 // scene read the depth test in force where each shape is drawn.
 TEST_F(DepthBufferTest, TheExampleDrawsItsMarkerWithoutDepthTesting)
 {
-  SoInput in;
-  ASSERT_TRUE(in.openFile((std::string(LORVEX_SOURCE_DIR) + "/examples/depth-marker.iv").c_str()));
-  SoSeparator * root = SoDB::readAll(&in);
+  SoSeparator * root = readExample();
   ASSERT_NE(root, nullptr);
-  root->ref();
   std::map<std::string, std::vector<GLboolean>> depthTestAt;
   std::vector<std::unique_ptr<Probe>> probes;
   const auto probeFor = [&](const std::string & where) {

@@ -5,6 +5,7 @@
 #include <Inventor/fields/SoMFEnum.h>
 #include <Inventor/nodes/SoNode.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <lorvex/Lorvex.h>
 
 #include "vexa/io/SceneIoSupport.h"
 
@@ -17,11 +18,12 @@
 
 namespace {
 
-// Every node type that can be made, by name, so the scene is the same in
-// every run.
+// Every node type that can be made, Vexa's and the library's, by name, so
+// the scene is the same in every run.
 std::vector<SoType>
 concreteNodeTypes()
 {
+  lorvex_init();
   SoTypeList all;
   SoType::getAllDerivedFrom(SoNode::getClassTypeId(), all);
   std::vector<SoType> types;
@@ -189,7 +191,8 @@ TEST(EveryNodeType, TheTypeListHoldsTheSceneNodes)
   std::vector<std::string> names;
   for (const SoType & type : concreteNodeTypes()) names.push_back(type.getName().getString());
   for (const char * expected : {"Cube", "Sphere", "Cone", "Cylinder", "Separator", "Material", "Texture2",
-                                "DirectionalLight", "PerspectiveCamera", "OrthographicCamera", "Transform"})
+                                "DirectionalLight", "PerspectiveCamera", "OrthographicCamera", "Transform",
+                                "LxDepthBuffer"})
     EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
   EXPECT_EQ(std::find(names.begin(), names.end(), "Shape"), names.end()) << "abstract types cannot be made";
 }

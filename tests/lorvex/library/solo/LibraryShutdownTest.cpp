@@ -32,6 +32,8 @@ glRenderEnables(SoType element)
 // back to their load-time state after SoDB::finish().
 TEST(LibraryShutdown, FinishReturnsTheClassesToTheirLoadTimeState)
 {
+  // Clean-up has nothing to do at any time, before registration included.
+  Lorvex::cleanup();
   EXPECT_TRUE(GLDepthBufferElement::getClassTypeId().isBad());
   EXPECT_TRUE(LxDepthBuffer::getClassTypeId().isBad());
   EXPECT_TRUE(SoType::fromName("LxDepthBuffer").isBad());
@@ -61,6 +63,10 @@ TEST(LibraryShutdown, FinishReturnsTheClassesToTheirLoadTimeState)
   EXPECT_EQ(first->getFieldData()->getNumFields(), 3);
   first->unref();
   second->unref();
+
+  Lorvex::cleanup();
+  EXPECT_FALSE(LxDepthBuffer::getClassTypeId().isBad());
+  EXPECT_NE(*LxDepthBuffer::getFieldDataPtr(), nullptr);
 
   SoDB::finish();
   EXPECT_TRUE(LxDepthBuffer::getClassTypeId().isBad());
