@@ -7,7 +7,12 @@
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoSearchAction.h>
+#include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/nodes/SoGroup.h>
+#include <Inventor/nodes/SoIndexedFaceSet.h>
+#include <Inventor/nodes/SoIndexedLineSet.h>
+#include <Inventor/nodes/SoVertexProperty.h>
+#include <Inventor/nodes/SoVertexShape.h>
 
 #include <cstring>
 #include <map>
@@ -44,6 +49,8 @@ public:
   std::vector<uint32_t> colors;
   std::vector<int32_t> triangleIndex;
   std::vector<int32_t> lineIndex;
+  // Lines are lit only where the state gave them normals.
+  SbBool lineNormalsGiven = FALSE;
 
   void addPrimitive(SoCallbackAction * action, std::vector<int32_t> & index,
                     std::initializer_list<const SoPrimitiveVertex *> vertices)
@@ -115,6 +122,8 @@ recordLineSegment(void * data, SoCallbackAction * action, const SoPrimitiveVerte
 {
   ShapeRecord * record = static_cast<ShapeRecord *>(data);
   if (action->getCurPathTail() != record->shape) return;
+  const SoNormalElement * normals = SoNormalElement::getInstance(action->getState());
+  if (normals && normals->getNum() > 0) record->lineNormalsGiven = TRUE;
   record->addPrimitive(action, record->lineIndex, {v1, v2});
 }
 
@@ -131,17 +140,39 @@ recordShape(SoPath * path, ShapeRecord & record)
 }
 
 // The node that takes the recorded shape's place: an SoIndexedFaceSet of
-// the triangles, else an SoIndexedLineSet of the segments, with coordIndex
-// from the record and an SoVertexProperty holding the vertex lists, normals
-// bound PER_VERTEX_INDEXED, and the colours PER_VERTEX_INDEXED when they
-// vary (one colour bound OVERALL otherwise). NULL keeps the shape: shapes
-// of points only, and everything while the indexed sets are not
-// registered.
+// the triangles, else an SoIndexedLineSet of the segments, whose vertex
+// property holds the vertices with their normals (for lines only when they
+// were given some) and texture coordinates, and their colours per vertex
+// when they vary (one colour overall otherwise). NULL for shapes of points
+// only, which stay.
 SoNode *
 makeReplacement(const ShapeRecord & record)
 {
-  if (record.triangleIndex.empty() && record.lineIndex.empty()) return nullptr;
-  return nullptr;
+  const SbBool triangles = !record.triangleIndex.empty();
+  if (!triangles && record.lineIndex.empty()) return nullptr;
+
+  SoVertexProperty * property = new SoVertexProperty;
+  const int count = static_cast<int>(record.points.size());
+  property->vertex.setValues(0, count, record.points.data());
+  if (triangles || record.lineNormalsGiven) {
+    property->normal.setValues(0, count, record.normals.data());
+    property->normalBinding = SoVertexProperty::PER_VERTEX_INDEXED;
+  }
+  property->texCoord.setValues(0, count, record.textureCoords.data());
+  if (record.hasVaryingColors()) {
+    property->orderedRGBA.setValues(0, count, record.colors.data());
+    property->materialBinding = SoVertexProperty::PER_VERTEX_INDEXED;
+  } else {
+    property->orderedRGBA.setValue(record.colors.front());
+    property->materialBinding = SoVertexProperty::OVERALL;
+  }
+
+  SoIndexedShape * shape = triangles ? static_cast<SoIndexedShape *>(new SoIndexedFaceSet)
+                                     : static_cast<SoIndexedShape *>(new SoIndexedLineSet);
+  const std::vector<int32_t> & index = triangles ? record.triangleIndex : record.lineIndex;
+  shape->coordIndex.setValues(0, static_cast<int>(index.size()), index.data());
+  shape->vertexProperty = property;
+  return shape;
 }
 
 void
@@ -216,13 +247,8 @@ SoReorganizeAction::getSimplifier() const
 void
 SoReorganizeAction::beginTraversal(SoNode * node)
 {
-  // Vertex shapes register as "VertexShape"; without them there is
-  // nothing to rebuild.
-  const SoType vertexShape = SoType::fromName("VertexShape");
-  if (vertexShape.isBad()) return;
-
   SoSearchAction search;
-  search.setType(vertexShape);
+  search.setType(SoVertexShape::getClassTypeId());
   search.setInterest(SoSearchAction::ALL);
   switch (getWhatAppliedTo()) {
   case PATH:

@@ -12,8 +12,9 @@ class SoSimplifier;
 // material nodes around it: an indexed face set of the shape's triangles,
 // or an indexed line set of its segments, whose vertex property holds the
 // points, normals, texture coordinates and colours (per vertex, indexed,
-// when they vary). Other shapes stay as they are. Only shapes whose parent
-// is a group are replaced: a group's child list is what can be edited.
+// when they vary). Other shapes, point sets among them, stay as they are.
+// Only shapes whose parent is a group are replaced: a group's child list is
+// what can be edited.
 //
 // The strip, normal and simplifier settings are kept for callers; the
 // rebuilt shapes are always independent triangles with the normals the
