@@ -339,16 +339,20 @@ SoCamera::viewBox(const SbBox3f & box, const SbViewportRegion & viewport, float 
     SoDebugError::postWarning(source, "slack %g is not positive; 1 is used", slack);
     slack = 1.0f;
   }
-  SbVec3f min, max;
-  box.getBounds(min, max);
-  float radius = 0.5f * (max - min).length();
-  // A single point still needs a view around it.
-  if (!isPositive(radius)) radius = 1.0f;
   // Adjusting the camera keeps its height on the viewport's narrower side;
   // every other mapping draws the camera's own shape.
   const float aspect = viewportMapping.getValue() == ADJUST_CAMERA ? std::max(1.0f, viewport.getViewportAspectRatio())
                                                                     : chooseAspectRatio(0.0f, source);
-  viewBoundingBox(box.getCenter(), radius, aspect, slack);
+  viewBoundingBox(box, aspect, slack);
+}
+
+float
+SoCamera::boundingRadius(const SbBox3f & box)
+{
+  SbVec3f min, max;
+  box.getBounds(min, max);
+  const float radius = 0.5f * (max - min).length();
+  return isPositive(radius) ? radius : 1.0f;
 }
 
 void

@@ -94,10 +94,13 @@ protected:
   SoCamera();
   ~SoCamera() override;
 
-  // Places the camera so that the sphere (centre, radius) fills the view
-  // whose width-to-height ratio is aspect, with the given slack; the sphere
-  // always has a positive radius here.
-  virtual void viewBoundingBox(const SbVec3f & centre, float radius, float aspect, float slack) = 0;
+  // Places the camera so that the bounding sphere of box (never empty here)
+  // fills the view whose width-to-height ratio is aspect, with the given
+  // slack.
+  virtual void viewBoundingBox(const SbBox3f & box, float aspect, float slack) = 0;
+  // The radius of the sphere around box; a single point gets 1, so that
+  // there is still a view around it.
+  static float boundingRadius(const SbBox3f & box);
 
   // nearDistance and farDistance, repaired with a warning from source when
   // they make no volume (near not positive, far not beyond near).
