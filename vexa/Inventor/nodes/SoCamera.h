@@ -129,6 +129,9 @@ private:
   // The largest centred part of viewport with the given aspect ratio.
   static SbViewportRegion cropViewport(const SbViewportRegion & viewport, float aspect);
   float eyeOffset() const;
+  // The grey frame of the cropping mappings: FILL_FRAME fills what lies
+  // outside the cropped viewport, LINE_FRAME outlines it.
+  static void drawFrame(const SbViewportRegion & whole, const SbViewportRegion & cropped, SbBool fill);
   // Rotation by orientation, then translation to position.
   SbMatrix cameraFrame() const;
 
