@@ -10,6 +10,18 @@
 
 SoType SoPath::classTypeId;
 
+namespace {
+
+// A node with children that is no group keeps them to itself (a kit's
+// parts, a file's contents): the public path ends there.
+SbBool
+hidesChildren(const SoNode * node)
+{
+  return node->getChildren() != nullptr && !node->isOfType(SoGroup::getClassTypeId());
+}
+
+} // namespace
+
 void
 SoPath::initClass()
 {
@@ -188,18 +200,6 @@ SoPath::truncate(const int length)
 }
 
 // -- queries ---------------------------------------------------------------
-
-namespace {
-
-// A node with children that is no group keeps them to itself (a kit's
-// parts, a file's contents): the public path ends there.
-SbBool
-hidesChildren(const SoNode * node)
-{
-  return node->getChildren() != nullptr && !node->isOfType(SoGroup::getClassTypeId());
-}
-
-} // namespace
 
 int
 SoPath::getLength() const

@@ -94,10 +94,13 @@ protected:
   SoCamera();
   ~SoCamera() override;
 
-  // Places the camera so that the sphere (centre, radius) fills the view
-  // whose width-to-height ratio is aspect, with the given slack; the sphere
-  // always has a positive radius here.
-  virtual void viewBoundingBox(const SbVec3f & centre, float radius, float aspect, float slack) = 0;
+  // Places the camera so that the bounding sphere of box (never empty here)
+  // fills the view whose width-to-height ratio is aspect, with the given
+  // slack.
+  virtual void viewBoundingBox(const SbBox3f & box, float aspect, float slack) = 0;
+  // The radius of the sphere around box; a single point gets 1, so that
+  // there is still a view around it.
+  static float boundingRadius(const SbBox3f & box);
 
   // nearDistance and farDistance, repaired with a warning from source when
   // they make no volume (near not positive, far not beyond near).
@@ -126,6 +129,9 @@ private:
   // The largest centred part of viewport with the given aspect ratio.
   static SbViewportRegion cropViewport(const SbViewportRegion & viewport, float aspect);
   float eyeOffset() const;
+  // The grey frame of the cropping mappings: FILL_FRAME fills what lies
+  // outside the cropped viewport, LINE_FRAME outlines it.
+  static void drawFrame(const SbViewportRegion & whole, const SbViewportRegion & cropped, SbBool fill);
   // Rotation by orientation, then translation to position.
   SbMatrix cameraFrame() const;
 

@@ -25,7 +25,7 @@ protected:
 
   // The camera stands two radii from the centre, so the near plane keeps a
   // radius of room in front of the sphere.
-  void viewBoundingBox(const SbVec3f & centre, float radius, float aspect, float slack) override;
+  void viewBoundingBox(const SbBox3f & box, float aspect, float slack) override;
 };
 
 #endif

@@ -23,7 +23,7 @@ public:
 protected:
   ~SoPerspectiveCamera() override;
 
-  void viewBoundingBox(const SbVec3f & centre, float radius, float aspect, float slack) override;
+  void viewBoundingBox(const SbBox3f & box, float aspect, float slack) override;
 
 private:
   // heightAngle, kept inside (0, pi) with a warning from source.
