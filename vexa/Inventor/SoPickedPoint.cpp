@@ -28,7 +28,7 @@ SoPickedPoint::SoPickedPoint(const SoPath * pickPath, SoState * state, const SbV
 {
   path->ref();
   shapeToWorld.multVecMatrix(objectPoint, worldPoint);
-  details.assign(static_cast<size_t>(path->getLength()), nullptr);
+  details.assign(static_cast<size_t>(path->getFullLength()), nullptr);
 }
 
 SoPickedPoint::SoPickedPoint(const SoPickedPoint & other)
@@ -63,7 +63,7 @@ SoPickedPoint::setShapeSpace(const SbMatrix & objectToWorld, const SbVec3f & obj
 int
 SoPickedPoint::nodeIndex(const SoNode * node, const char * source) const
 {
-  if (!node) return path->getLength() - 1;
+  if (!node) return path->getFullLength() - 1;
   const int index = path->findNode(node);
   if (index < 0) SoDebugError::post(source, "the node is not on the picked point's path");
   return index;
@@ -72,7 +72,7 @@ SoPickedPoint::nodeIndex(const SoNode * node, const char * source) const
 SbMatrix
 SoPickedPoint::matrixAt(const int index) const
 {
-  if (index < 0 || index == path->getLength() - 1) return shapeToWorld;
+  if (index < 0 || index == path->getFullLength() - 1) return shapeToWorld;
   SoPath * upToNode = path->copy(0, index + 1);
   upToNode->ref();
   SoGetMatrixAction action(viewport);

@@ -1,3 +1,5 @@
+#include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/elements/SoGLVertexAttributeElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/misc/SoState.h>
@@ -25,6 +27,14 @@ TEST(VertexAttributeElement, RegistersAndIsThereOnlyWhereEnabled)
   element->disableVBO(nullptr);
   EXPECT_EQ(SoGLVertexAttributeElement::getInstance(&with), element);
   EXPECT_EQ(with.getDepth(), 0);
+
+  // The GL render action has it, the callback action does not.
+  const int index = SoGLVertexAttributeElement::getClassStackIndex();
+  const SoTypeList & rendering = SoGLRenderAction::getClassEnabledElements()->getElements();
+  ASSERT_GT(rendering.getLength(), index);
+  EXPECT_EQ(rendering[index], SoGLVertexAttributeElement::getClassTypeId());
+  const SoTypeList & calling = SoCallbackAction::getClassEnabledElements()->getElements();
+  EXPECT_TRUE(calling.getLength() <= index || calling[index].isBad());
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <Inventor/elements/SoGLProjectionMatrixElement.h>
 #include <Inventor/elements/SoGLTextureMatrixElement.h>
 #include <Inventor/elements/SoGLViewingMatrixElement.h>
+#include <Inventor/elements/SoGLVertexAttributeElement.h>
 #include <Inventor/elements/SoGLViewportRegionElement.h>
 #include <Inventor/elements/SoLightAttenuationElement.h>
 #include <Inventor/elements/SoLightElement.h>
@@ -94,7 +95,7 @@ clampToUnit(const float value)
 bool
 extends(const SoPath * path, const SoPath * prefix)
 {
-  return prefix->getLength() <= path->getLength() && path->findFork(prefix) == prefix->getLength() - 1;
+  return prefix->getFullLength() <= path->getFullLength() && path->findFork(prefix) == prefix->getFullLength() - 1;
 }
 
 // Half of the pixels, in a checkerboard: the material's transparency is not
@@ -217,6 +218,7 @@ SoGLRenderAction::initClass()
   SO_ENABLE(SoGLRenderAction, SoTextureOverrideElement);
   SO_ENABLE(SoGLRenderAction, SoTextureQualityElement);
   SO_ENABLE(SoGLRenderAction, SoGLCacheContextElement);
+  SO_ENABLE(SoGLRenderAction, SoGLVertexAttributeElement);
 }
 
 SoGLRenderAction::SoGLRenderAction(const SbViewportRegion & region)
