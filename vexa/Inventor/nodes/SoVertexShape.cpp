@@ -15,7 +15,6 @@
 #include <Inventor/elements/SoMultiTextureEnabledElement.h>
 #include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoShapeHintsElement.h>
-#include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/misc/SoMaterialBundle.h>
 #include <Inventor/misc/SoNormalBundle.h>
 #include <Inventor/misc/SoNormalCache.h>
@@ -202,19 +201,6 @@ SoVertexShape::generateCoordinateNormals(SoState * state, const std::vector<int3
     ++n;
   }
   cache->set(numCoords, perCoordinate.data());
-}
-
-void
-SoVertexShape::setUpTextureCoordinates(SoState * state, SoVertexRuns & runs)
-{
-  const SoMultiTextureCoordinateElement * texture = SoTextureCoordinateElement::getInstance(state);
-  runs.setTextureCoordinates(texture);
-  if (texture && texture->getType(0) != SoMultiTextureCoordinateElement::NONE) return;
-  const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
-  SbBox3f box;
-  SbVec3f center;
-  boundCoordinates(coords, nullptr, coords ? coords->getNum() : 0, 0, box, center);
-  runs.setDefaultTextureBox(box);
 }
 
 // -- the layout ------------------------------------------------------------

@@ -71,9 +71,6 @@ protected:
   // normal it has in the first of them. Smooth within the state's crease
   // angle, wound as the shape hints say.
   static void generateCoordinateNormals(SoState * state, const std::vector<int32_t> & faces, SoNormalCache * cache);
-  // Gives the layout the state's texture coordinates of unit 0 and, when
-  // there are none, the box of all coordinates to lay default ones over.
-  static void setUpTextureCoordinates(SoState * state, SoVertexRuns & runs);
   // TRUE unless the light model is BASE_COLOR: drawing needs normals.
   static SbBool isLit(SoState * state);
   // TRUE when the shape hints say faces are clockwise.
