@@ -177,32 +177,6 @@ SoVertexShape::isClockwise(SoState * state)
   return SoShapeHintsElement::getVertexOrdering(state) == SoShapeHintsElement::CLOCKWISE;
 }
 
-void
-SoVertexShape::generateCoordinateNormals(SoState * state, const std::vector<int32_t> & faces, SoNormalCache * cache)
-{
-  const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
-  const int32_t numCoords = coords ? coords->getNum() : 0;
-  std::vector<SbVec3f> points(static_cast<size_t>(numCoords));
-  for (int32_t i = 0; i < numCoords; ++i) points[static_cast<size_t>(i)] = coords->get3(i);
-
-  SoNormalCache perIndex;
-  perIndex.generatePerVertex(points.data(), numCoords, faces.data(), static_cast<int>(faces.size()),
-                             SoCreaseAngleElement::get(state), !isClockwise(state));
-  std::vector<SbVec3f> perCoordinate(static_cast<size_t>(numCoords), SbVec3f(0.0f, 0.0f, 1.0f));
-  std::vector<char> taken(static_cast<size_t>(numCoords), 0);
-  const SbVec3f * generated = perIndex.getNormals();
-  int n = 0;
-  for (const int32_t index : faces) {
-    if (index == -1) continue;
-    if (generated && n < perIndex.getNum() && index >= 0 && index < numCoords && !taken[index]) {
-      perCoordinate[static_cast<size_t>(index)] = generated[n];
-      taken[static_cast<size_t>(index)] = 1;
-    }
-    ++n;
-  }
-  cache->set(numCoords, perCoordinate.data());
-}
-
 // -- the layout ------------------------------------------------------------
 
 namespace {
