@@ -23,6 +23,9 @@ main(int argc, char ** argv)
   // checker stops the world at exit, which can crash the checker; rendering on
   // the calling thread keeps test runs deterministic. An explicit setting wins.
   setenv("LP_NUM_THREADS", "0", 0);
+  // Mesa's shader disk cache writes from a thread of its own, which the leak
+  // checker can likewise trip over at exit.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new VexaEnvironment);
   return RUN_ALL_TESTS();

@@ -190,22 +190,14 @@ SoCamera::usableMapping() const
   return ADJUST_CAMERA;
 }
 
-float
-SoCamera::traversalAspect(SoState * state, const ViewportMapping mapping)
+SbViewportRegion
+SoCamera::cropViewport(const SbViewportRegion & viewport, const float aspect)
 {
-  const SbViewportRegion & viewport = SoViewportRegionElement::get(state);
-  const float viewportAspect = viewport.getViewportAspectRatio();
-  if (mapping == ADJUST_CAMERA) return viewportAspect;
-  const float aspect = chooseAspectRatio(0.0f, "SoCamera::doAction");
-  if (mapping == LEAVE_ALONE) return aspect;
-
-  // Cropping: the largest centred part of the viewport with the camera's
-  // shape becomes the viewport for what follows.
   const SbVec2s origin = viewport.getViewportOriginPixels();
   const SbVec2s size = viewport.getViewportSizePixels();
   float width = size[0];
   float height = size[1];
-  if (viewportAspect > aspect)
+  if (viewport.getViewportAspectRatio() > aspect)
     width = height * aspect;
   else
     height = width / aspect;
@@ -214,7 +206,31 @@ SoCamera::traversalAspect(SoState * state, const ViewportMapping mapping)
   SbViewportRegion cropped(viewport);
   cropped.setViewportPixels(short(origin[0] + (size[0] - croppedWidth) / 2),
                             short(origin[1] + (size[1] - croppedHeight) / 2), croppedWidth, croppedHeight);
-  SoViewportRegionElement::set(state, cropped);
+  return cropped;
+}
+
+SbBool
+SoCamera::crops(const ViewportMapping mapping)
+{
+  return mapping == CROP_VIEWPORT_FILL_FRAME || mapping == CROP_VIEWPORT_LINE_FRAME ||
+         mapping == CROP_VIEWPORT_NO_FRAME;
+}
+
+SbViewportRegion
+SoCamera::getViewportBounds(const SbViewportRegion & region) const
+{
+  if (!crops(usableMapping())) return region;
+  return cropViewport(region, chooseAspectRatio(0.0f, "SoCamera::getViewportBounds"));
+}
+
+float
+SoCamera::traversalAspect(SoState * state, const ViewportMapping mapping)
+{
+  const SbViewportRegion & viewport = SoViewportRegionElement::get(state);
+  if (mapping == ADJUST_CAMERA) return viewport.getViewportAspectRatio();
+  const float aspect = chooseAspectRatio(0.0f, "SoCamera::doAction");
+  // Cropping: the cropped part becomes the viewport for what follows.
+  if (crops(mapping)) SoViewportRegionElement::set(state, cropViewport(viewport, aspect));
   return aspect;
 }
 
@@ -343,6 +359,11 @@ SoCamera::placeAround(const SbVec3f & centre, const float radius, const float di
   const float farval = distance + radius;
   farDistance.setValue(farval);
   nearDistance.setValue(std::max(distance - radius, kMinimumNearFraction * farval));
+}
+
+void
+SoCamera::scaleHeight(float)
+{
 }
 
 void

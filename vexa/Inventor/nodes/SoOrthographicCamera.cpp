@@ -47,3 +47,9 @@ SoOrthographicCamera::viewBoundingBox(const SbVec3f & centre, const float radius
   height.setValue(2.0f * slack * radius / fit);
   placeAround(centre, radius, 2.0f * radius);
 }
+
+void
+SoOrthographicCamera::scaleHeight(const float scaleFactor)
+{
+  height.setValue(height.getValue() * scaleFactor);
+}

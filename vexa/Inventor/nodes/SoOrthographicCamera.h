@@ -17,6 +17,8 @@ public:
   SoOrthographicCamera();
 
   SbViewVolume getViewVolume(float useAspectRatio = 0.0f) const override;
+  // height times scaleFactor.
+  void scaleHeight(float scaleFactor) override;
 
 protected:
   ~SoOrthographicCamera() override;

@@ -61,3 +61,9 @@ SoPerspectiveCamera::viewBoundingBox(const SbVec3f & centre, const float radius,
   if (aspect < 1.0f) halfAngle = std::atan(std::tan(halfAngle) * aspect);
   placeAround(centre, radius, slack * radius / std::sin(halfAngle));
 }
+
+void
+SoPerspectiveCamera::scaleHeight(const float scaleFactor)
+{
+  heightAngle.setValue(heightAngle.getValue() * scaleFactor);
+}

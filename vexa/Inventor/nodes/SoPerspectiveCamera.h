@@ -17,6 +17,8 @@ public:
   SoPerspectiveCamera();
 
   SbViewVolume getViewVolume(float useAspectRatio = 0.0f) const override;
+  // heightAngle times scaleFactor.
+  void scaleHeight(float scaleFactor) override;
 
 protected:
   ~SoPerspectiveCamera() override;

@@ -63,11 +63,18 @@ protected:
   // FALSE when the shape must not draw now: invisible, drawn as its box,
   // or held back by the render action's transparency handling.
   virtual SbBool shouldGLRender(SoGLRenderAction * action);
+  // The same for a shape that knows itself transparent (its own alpha),
+  // whatever the state says.
+  SbBool shouldGLRender(SoGLRenderAction * action, SbBool isTransparent);
   // FALSE for unpickable shapes; under BOUNDING_BOX pick style the box is
   // picked here and the answer is FALSE too.
   SbBool shouldRayPick(SoRayPickAction * action);
   SbBool shouldPrimitiveCount(SoGetPrimitiveCountAction * action);
   void GLRenderBoundingBox(SoGLRenderAction * action);
+  // Draws the primitives generatePrimitives makes, with their normals,
+  // texture coordinates and materials: the GL drawing of a shape whose
+  // primitives are all there is to it. Call it once shouldGLRender agreed.
+  void GLRenderGeneratedPrimitives(SoGLRenderAction * action);
 
   // The ray in this shape's object space (the model matrix, or the one given).
   void computeObjectSpaceRay(SoRayPickAction * action);
@@ -111,6 +118,8 @@ private:
   SbBox3f getObjectBox(SoAction * action);
   // The detail of the primitive being delivered, or NULL.
   const SoDetail * primitiveDetail() const;
+  // TRUE while GLRenderGeneratedPrimitives draws what action generates.
+  SbBool drawsInGL(SoAction * action) const;
 
   SoShapeP * pimpl;
 };
