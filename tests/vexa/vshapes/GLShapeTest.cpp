@@ -181,6 +181,22 @@ TEST_F(GLShape, IndexedFaceSetUploadsOncePerChange)
   EXPECT_EQ(pixel(48, 32), black);
 }
 
+// A concave face drawn from arrays leaves its notch empty when the face
+// type is unknown.
+TEST_F(GLShape, ConcaveFacesLeaveTheirNotchEmpty)
+{
+  // A square from (0, -1) to (3, 2) with a notch reaching down from the
+  // top edge to (1.5, 0.5); pixel (32, 48) lies in the notch.
+  const std::string face = "Coordinate3 { point [ 3 2 0, 1.5 0.5 0, 0 2 0, 0 -1 0, 3 -1 0 ] }"
+                           "IndexedFaceSet { coordIndex [ 0, 1, 2, 3, 4, -1 ] }";
+  SceneHolder concave(camera + unlit + redGreen + "ShapeHints { faceType UNKNOWN_FACE_TYPE }" + face);
+  draw(concave);
+  EXPECT_EQ(pixel(32, 48), black);
+  EXPECT_EQ(pixel(32, 20), red);
+  EXPECT_EQ(pixel(8, 40), red);
+  EXPECT_EQ(pixel(52, 40), red);
+}
+
 // Lit faces get generated normals facing the light: brighter than ambient.
 TEST_F(GLShape, LitFacesUseGeneratedNormals)
 {
@@ -217,6 +233,13 @@ TEST_F(GLShape, LineSetAndPointSetAreVisible)
   draw(lines);
   EXPECT_EQ(pixel(20, 32), red);
   EXPECT_EQ(pixel(20, 40), black);
+
+  SceneHolder perPart(camera + redGreen +
+                      "MaterialBinding { value PER_PART } Coordinate3 { point [ -1 0.53125 0, 4 0.53125 0,"
+                      " -1 1.53125 0, 4 1.53125 0 ] } LineSet { numVertices [ 2, 2 ] }");
+  draw(perPart);
+  EXPECT_EQ(pixel(20, 32), red);
+  EXPECT_EQ(pixel(20, 48), green);
 
   SceneHolder indexed(camera + redGreen + "Coordinate3 { point [ 1.03125 -1 0, 1.03125 3 0 ] }"
                                           "IndexedLineSet { coordIndex [ 0, 1 ] }");

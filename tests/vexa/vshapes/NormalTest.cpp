@@ -113,9 +113,6 @@ TEST(GeneratedNormals, FollowChangedCoordinates)
   EXPECT_TRUE(nearVec(collectPrimitives(scene.get()).all[0].normals[0], SbVec3f(0, -1, 0)));
 }
 
-} // namespace
-
-namespace {
 
 // A change of the shape itself drops its generated normals too.
 TEST(GeneratedNormals, FollowChangedIndices)

@@ -199,6 +199,31 @@ TEST(PointDetails, NameTheIndicesOfEachVertex)
   EXPECT_TRUE(nearVec(p.normals[0], SbVec3f(0, 0, -1)));
 }
 
+// Without texture coordinates in the state, the longest side of the box
+// of the points in use spans s 0..1 and t follows at the same scale; given
+// ones are read through textureCoordIndex.
+TEST(TextureCoordinates, AreLaidOverTheBoxOrReadByIndex)
+{
+  // The points in use span x 1..3 and y 0..1.
+  SceneHolder laid(squares + "IndexedFaceSet { coordIndex [ 1, 5, 6, -1 ] }");
+  ASSERT_NE(laid.get(), nullptr);
+  const CollectedPrimitive laidOut = collectPrimitives(laid.get()).all.at(0);
+  EXPECT_TRUE(nearVec(SbVec3f(laidOut.texCoords[2][0], laidOut.texCoords[2][1], laidOut.texCoords[2][3]),
+                      SbVec3f(1.0f, 0.5f, 1.0f)));
+  EXPECT_TRUE(nearVec(SbVec3f(laidOut.texCoords[0][0], laidOut.texCoords[0][1], 0), SbVec3f(0, 0, 0)));
+
+  SceneHolder given(squares + "TextureCoordinate2 { point [ 0 0, 0.25 0.5, 0.75 1 ] }"
+                              "FaceSet { numVertices 3 }"
+                              "IndexedFaceSet { coordIndex [ 4, 5, 6, -1 ] textureCoordIndex [ 2, 1, 0, -1 ] }");
+  ASSERT_NE(given.get(), nullptr);
+  const CollectedPrimitives primitives = collectPrimitives(given.get());
+  ASSERT_EQ(primitives.triangles(), 2);
+  const SbVec4f & byVertex = primitives.all[0].texCoords[1];
+  EXPECT_TRUE(nearVec(SbVec3f(byVertex[0], byVertex[1], 0), SbVec3f(0.25f, 0.5f, 0)));
+  const SbVec4f & byIndex = primitives.all[1].texCoords[0];
+  EXPECT_TRUE(nearVec(SbVec3f(byIndex[0], byIndex[1], 0), SbVec3f(0.75f, 1, 0)));
+}
+
 // A concave face is cut into triangles inside its outline: none of them
 // covers the notch.
 TEST(ConcaveFaces, AreCutInsideTheirOutlineWhenTheFaceTypeIsUnknown)

@@ -2,6 +2,7 @@
 #define VEXA_TESTS_VSHAPES_SHAPETESTSUPPORT_H
 
 #include <Inventor/SbVec3f.h>
+#include <Inventor/SbVec4f.h>
 #include <Inventor/SoDB.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/SoPrimitiveVertex.h>
@@ -47,6 +48,7 @@ struct CollectedPrimitive {
   int numVertices = 0;  // 3 triangle, 2 segment, 1 point
   std::vector<SbVec3f> points;
   std::vector<SbVec3f> normals;
+  std::vector<SbVec4f> texCoords;
   std::vector<int> materials;
   std::vector<int> coordIndices;  // from the vertices' point details, -1 without
   std::vector<int> normalIndices;
@@ -78,6 +80,7 @@ add(CollectedPrimitives * into, std::initializer_list<const SoPrimitiveVertex *>
   for (const SoPrimitiveVertex * v : vertices) {
     p.points.push_back(v->getPoint());
     p.normals.push_back(v->getNormal());
+    p.texCoords.push_back(v->getTextureCoords());
     p.materials.push_back(v->getMaterialIndex());
     const SoDetail * detail = v->getDetail();
     const SoPointDetail * point = detail && detail->isOfType(SoPointDetail::getClassTypeId())

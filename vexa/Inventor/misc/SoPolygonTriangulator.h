@@ -17,7 +17,7 @@ public:
   static void triangulate(const SbVec3f * points, int n, std::vector<int> & triangles);
 
   // Above this many corners a polygon is cut as a fan.
-  enum { MAX_CLIPPED_CORNERS = 512 };
+  enum { MAX_CLIPPED_CORNERS = 256 };
 };
 
 #endif

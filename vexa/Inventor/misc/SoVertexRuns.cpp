@@ -61,9 +61,12 @@ SoVertexRuns::getTexCoord(const SoVertexCorner & corner, const SbVec3f & point, 
 }
 
 void
-SoVertexRuns::setDefaultTextureBox(const SbBox3f & box)
+SoVertexRuns::layDefaultTexture() const
 {
+  textureLaid = TRUE;
   textureScale = 0.0f;
+  SbBox3f box;
+  for (const SoVertexCorner & corner : corners) box.extendBy(getPoint(corner));
   if (box.isEmpty()) return;
   const SbVec3f size = box.getSize();
   sAxis = 0;
@@ -79,6 +82,7 @@ SoVertexRuns::setDefaultTextureBox(const SbBox3f & box)
 SbVec4f
 SoVertexRuns::getDefaultTexCoord(const SbVec3f & point) const
 {
+  if (!textureLaid) layDefaultTexture();
   const SbVec3f offset = point - textureOrigin;
   return SbVec4f(offset[sAxis] * textureScale, offset[tAxis] * textureScale, 0.0f, 1.0f);
 }

@@ -54,9 +54,9 @@ public:
   // NULL: no normals (lines and points are then drawn unlit).
   void setNormals(int32_t num, const SbVec3f * array);
   // The texture coordinates of unit 0; without explicit ones or a function,
-  // coordinates are laid over the box (see getTexCoord).
+  // coordinates are laid over the box of the points the corners use (see
+  // getTexCoord).
   void setTextureCoordinates(const SoMultiTextureCoordinateElement * element) { texture = element; }
-  void setDefaultTextureBox(const SbBox3f & box);
   // Room for num corners.
   void reserve(int num) { corners.reserve(num > 0 ? static_cast<size_t>(num) : 0u); }
 
@@ -80,6 +80,8 @@ public:
 
 private:
   SbVec4f getDefaultTexCoord(const SbVec3f & point) const;
+  // Lays the default coordinates over the corners' box, once.
+  void layDefaultTexture() const;
 
   std::vector<SoVertexCorner> corners;
   std::vector<Run> runs;
@@ -88,11 +90,13 @@ private:
   int32_t numNormals = 0;
   const SoMultiTextureCoordinateElement * texture = nullptr;
   // The default texture coordinates: s and t are (point - origin)[axis]
-  // times scale; scale 0 when there is no box to lay them over.
-  SbVec3f textureOrigin;
-  int sAxis = 0;
-  int tAxis = 1;
-  float textureScale = 0.0f;
+  // times scale; scale 0 when there is no box to lay them over. Laid out
+  // at the first look-up, when the corners are all there.
+  mutable SbBool textureLaid = FALSE;
+  mutable SbVec3f textureOrigin;
+  mutable int sAxis = 0;
+  mutable int tAxis = 1;
+  mutable float textureScale = 0.0f;
 };
 
 #endif

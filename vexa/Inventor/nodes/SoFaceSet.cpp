@@ -33,16 +33,28 @@ SoFaceSet::getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_
   inherited::getRunLengths(numVertices, first, coords ? coords->getNum() : 0, lengths, source);
 }
 
+SoNonIndexedShape::FaceList
+SoFaceSet::getFaces(SoState * state, const char * source) const
+{
+  std::vector<int32_t> lengths;
+  int32_t vertex = 0;
+  getRunLengths(state, lengths, vertex, source);
+  FaceList faces;
+  for (size_t face = 0; face < lengths.size(); ++face) {
+    for (int32_t i = 0; i < lengths[face]; ++i) faces.indices.push_back(vertex++);
+    faces.indices.push_back(-1);
+    faces.parts.push_back(static_cast<int32_t>(face));
+  }
+  return faces;
+}
+
 void
 SoFaceSet::layOut(SoState * state, SbBool needNormals, SoVertexRuns & runs, const char * source)
 {
   SoVertexBinding materials;
   SoVertexBinding normals;
-  setUpRuns(state, needNormals, runs, materials, normals);
-  std::vector<int32_t> lengths;
-  int32_t first = 0;
-  getRunLengths(state, lengths, first, source);
-  layOutRuns(SoVertexRuns::FACE, lengths, first, materials, normals, runs);
+  const SbBool generated = setUpRuns(state, needNormals, runs, materials, normals);
+  layOutFaces(getFaces(state, source), generated, materials, normals, runs);
   runs.concaveFaces = SoShapeHintsElement::getFaceType(state) == SoShapeHintsElement::UNKNOWN_FACE_TYPE;
 }
 
@@ -88,14 +100,6 @@ SoFaceSet::computeBBox(SoAction * action, SbBox3f & box, SbVec3f & center)
 SbBool
 SoFaceSet::generateDefaultNormals(SoState * state, SoNormalCache * cache)
 {
-  std::vector<int32_t> lengths;
-  int32_t vertex = 0;
-  getRunLengths(state, lengths, vertex, nullptr);
-  std::vector<int32_t> faces;
-  for (const int32_t length : lengths) {
-    for (int32_t i = 0; i < length; ++i) faces.push_back(vertex++);
-    faces.push_back(-1);
-  }
-  generateCoordinateNormals(state, faces, cache);
+  generateFaceNormals(state, getFaces(state, nullptr), cache);
   return TRUE;
 }

@@ -29,6 +29,8 @@ protected:
   void computeBBox(SoAction * action, SbBox3f & box, SbVec3f & center) override;
 
 private:
+  // The faces, one part each.
+  FaceList getFaces(SoState * state, const char * source) const;
   void layOut(SoState * state, SbBool needNormals, SoVertexRuns & runs, const char * source);
   void getRunLengths(SoState * state, std::vector<int32_t> & lengths, int32_t & first, const char * source) const;
 };

@@ -5,6 +5,7 @@
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateBindingElement.h>
+#include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoVertexBinding.h>
 
@@ -70,7 +71,7 @@ SoIndexedShape::layOutIndexed(SoState * state, SoVertexRuns::Kind kind, SbBool g
 {
   SoVertexBinding normals;
   const SbBool generated = setUpNormals(state, generateNormals, runs, normals);
-  setUpTextureCoordinates(state, runs);
+  runs.setTextureCoordinates(SoTextureCoordinateElement::getInstance(state));
   const SoMFInt32 & materialList = indicesOr(materialIndex);
   SoVertexBinding materials = SoVertexBinding::fromElement(SoMaterialBindingElement::get(state),
                                                            materialList.getValues(0), materialList.getNum());

@@ -5,6 +5,7 @@
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoNormalBindingElement.h>
+#include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoNormalCache.h>
 #include <Inventor/misc/SoVertexBinding.h>
@@ -113,7 +114,7 @@ SoNonIndexedShape::setUpRuns(SoState * state, SbBool generateNormals, SoVertexRu
   const SbBool generated = getVertexData(state, coords, normalArray, numNormals, generateNormals);
   runs.setCoordinates(coords);
   runs.setNormals(numNormals, normalArray);
-  setUpTextureCoordinates(state, runs);
+  runs.setTextureCoordinates(SoTextureCoordinateElement::getInstance(state));
 
   materials = SoVertexBinding::fromElement(SoMaterialBindingElement::get(state));
   if (!normalArray)

@@ -40,9 +40,9 @@ protected:
   // negative counts are skipped (one warning).
   static void getRunLengths(const SoMFInt32 & numVertices, int32_t first, int32_t numCoords,
                             std::vector<int32_t> & lengths, const char * source);
-  // Lays out runs of the given lengths from first on. Faces and polylines
-  // count one face and part per run; points make one run in which every
-  // point is a part and a face.
+  // Lays out polylines (or points) of the given lengths from first on.
+  // Every polyline is a part and a face; points make one run in which
+  // every point is a part and a face.
   static void layOutRuns(SoVertexRuns::Kind kind, const std::vector<int32_t> & lengths, int32_t first,
                          SoVertexBinding & materials, SoVertexBinding & normals, SoVertexRuns & runs);
   // Faces as coordinate indices, each ended by -1, with the part each

@@ -15,7 +15,6 @@
 #include <Inventor/elements/SoMultiTextureEnabledElement.h>
 #include <Inventor/elements/SoNormalElement.h>
 #include <Inventor/elements/SoShapeHintsElement.h>
-#include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/misc/SoMaterialBundle.h>
 #include <Inventor/misc/SoNormalBundle.h>
 #include <Inventor/misc/SoNormalCache.h>
@@ -176,45 +175,6 @@ SbBool
 SoVertexShape::isClockwise(SoState * state)
 {
   return SoShapeHintsElement::getVertexOrdering(state) == SoShapeHintsElement::CLOCKWISE;
-}
-
-void
-SoVertexShape::generateCoordinateNormals(SoState * state, const std::vector<int32_t> & faces, SoNormalCache * cache)
-{
-  const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
-  const int32_t numCoords = coords ? coords->getNum() : 0;
-  std::vector<SbVec3f> points(static_cast<size_t>(numCoords));
-  for (int32_t i = 0; i < numCoords; ++i) points[static_cast<size_t>(i)] = coords->get3(i);
-
-  SoNormalCache perIndex;
-  perIndex.generatePerVertex(points.data(), numCoords, faces.data(), static_cast<int>(faces.size()),
-                             SoCreaseAngleElement::get(state), !isClockwise(state));
-  std::vector<SbVec3f> perCoordinate(static_cast<size_t>(numCoords), SbVec3f(0.0f, 0.0f, 1.0f));
-  std::vector<char> taken(static_cast<size_t>(numCoords), 0);
-  const SbVec3f * generated = perIndex.getNormals();
-  int n = 0;
-  for (const int32_t index : faces) {
-    if (index == -1) continue;
-    if (generated && n < perIndex.getNum() && index >= 0 && index < numCoords && !taken[index]) {
-      perCoordinate[static_cast<size_t>(index)] = generated[n];
-      taken[static_cast<size_t>(index)] = 1;
-    }
-    ++n;
-  }
-  cache->set(numCoords, perCoordinate.data());
-}
-
-void
-SoVertexShape::setUpTextureCoordinates(SoState * state, SoVertexRuns & runs)
-{
-  const SoMultiTextureCoordinateElement * texture = SoTextureCoordinateElement::getInstance(state);
-  runs.setTextureCoordinates(texture);
-  if (texture && texture->getType(0) != SoMultiTextureCoordinateElement::NONE) return;
-  const SoCoordinateElement * coords = SoCoordinateElement::getInstance(state);
-  SbBox3f box;
-  SbVec3f center;
-  boundCoordinates(coords, nullptr, coords ? coords->getNum() : 0, 0, box, center);
-  runs.setDefaultTextureBox(box);
 }
 
 // -- the layout ------------------------------------------------------------

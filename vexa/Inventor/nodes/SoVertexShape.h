@@ -5,7 +5,6 @@
 #include <Inventor/nodes/SoShape.h>
 
 #include <cstdint>
-#include <vector>
 
 class SoCoordinateElement;
 class SoNormalBundle;
@@ -66,14 +65,6 @@ protected:
   // The same, with the number of normals.
   SbBool getVertexData(SoState * state, const SoCoordinateElement *& coords, const SbVec3f *& normals,
                        int32_t & numNormals, const SbBool needNormals);
-  // Generated normals, one per coordinate, for faces given as coordinate
-  // indices ended by -1: a coordinate used by several faces takes the
-  // normal it has in the first of them. Smooth within the state's crease
-  // angle, wound as the shape hints say.
-  static void generateCoordinateNormals(SoState * state, const std::vector<int32_t> & faces, SoNormalCache * cache);
-  // Gives the layout the state's texture coordinates of unit 0 and, when
-  // there are none, the box of all coordinates to lay default ones over.
-  static void setUpTextureCoordinates(SoState * state, SoVertexRuns & runs);
   // TRUE unless the light model is BASE_COLOR: drawing needs normals.
   static SbBool isLit(SoState * state);
   // TRUE when the shape hints say faces are clockwise.
