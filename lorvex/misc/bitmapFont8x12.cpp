@@ -1,6 +1,7 @@
 #include <lorvex/misc/bitmapFont8x12.h>
 
 #include <Inventor/SbImage.h>
+#include <Inventor/SbVec2s.h>
 #include <Inventor/errors/SoDebugError.h>
 
 namespace {

@@ -92,12 +92,12 @@ void
 LxTextureFont::FontImage::copyGlyph(unsigned char c, const SbImage & glyph)
 {
   const char * source = "LxTextureFont::FontImage::addGlyph";
-  clearCell(c);
   unsigned char * atlas = atlasPixels(source);
+  if (!atlas) return;
+  clearCell(atlas, c);
   SbVec2s size;
   int components;
   const unsigned char * pixels = glyph.getValue(size, components);
-  if (!atlas) return;
   if (!pixels) {
     SoDebugError::postWarning(source, "the glyph of character %d has no pixels; the cell stays clear", int(c));
     return;
@@ -114,26 +114,29 @@ LxTextureFont::FontImage::copyGlyph(unsigned char c, const SbImage & glyph)
                               "the glyph of character %d is %d x %d, smaller than the %d x %d cell; "
                               "the rest of the cell stays clear",
                               int(c), int(size[0]), int(size[1]), int(glyphsize[0]), int(glyphsize[1]));
-  const SbVec2s cell = getGlyphPositionPixels(c);
   const size_t rowbytes = size_t(columns) * size_t(numcomponents);
-  for (int row = 0; row < rows; ++row) {
-    const size_t from = size_t(row) * size_t(size[0]) * size_t(numcomponents);
-    const size_t to = (size_t(cell[1] + row) * size_t(atlassize[0]) + size_t(cell[0])) * size_t(numcomponents);
-    std::memcpy(atlas + to, pixels + from, rowbytes);
-  }
+  for (int row = 0; row < rows; ++row)
+    std::memcpy(atlas + cellRowStart(c, row), pixels + size_t(row) * size_t(size[0]) * size_t(numcomponents),
+                rowbytes);
 }
 
 void
-LxTextureFont::FontImage::clearCell(unsigned char c)
+LxTextureFont::FontImage::clearCell(unsigned char * atlas, unsigned char c) const
 {
-  unsigned char * atlas = atlasPixels("LxTextureFont::FontImage::addGlyph");
-  if (!atlas) return;
+  for (int row = 0; row < glyphsize[1]; ++row) std::memset(atlas + cellRowStart(c, row), 0, cellRowBytes());
+}
+
+size_t
+LxTextureFont::FontImage::cellRowStart(unsigned char c, int row) const
+{
   const SbVec2s cell = getGlyphPositionPixels(c);
-  const size_t rowbytes = size_t(glyphsize[0]) * size_t(numcomponents);
-  for (int row = 0; row < glyphsize[1]; ++row) {
-    const size_t to = (size_t(cell[1] + row) * size_t(atlassize[0]) + size_t(cell[0])) * size_t(numcomponents);
-    std::memset(atlas + to, 0, rowbytes);
-  }
+  return (size_t(cell[1] + row) * size_t(atlassize[0]) + size_t(cell[0])) * size_t(numcomponents);
+}
+
+size_t
+LxTextureFont::FontImage::cellRowBytes() const
+{
+  return size_t(glyphsize[0]) * size_t(numcomponents);
 }
 
 unsigned char *
@@ -212,12 +215,8 @@ LxTextureFont::FontImage::getGlyphImage(unsigned char c) const
   unsigned char * to = glyph.getValue(size, components);
   const unsigned char * atlas = atlasPixels("LxTextureFont::FontImage::getGlyphImage");
   if (!atlas || !to) return glyph;
-  const SbVec2s cell = getGlyphPositionPixels(c);
-  const size_t rowbytes = size_t(glyphsize[0]) * size_t(numcomponents);
-  for (int row = 0; row < glyphsize[1]; ++row) {
-    const size_t from = (size_t(cell[1] + row) * size_t(atlassize[0]) + size_t(cell[0])) * size_t(numcomponents);
-    std::memcpy(to + size_t(row) * rowbytes, atlas + from, rowbytes);
-  }
+  for (int row = 0; row < glyphsize[1]; ++row)
+    std::memcpy(to + size_t(row) * cellRowBytes(), atlas + cellRowStart(c, row), cellRowBytes());
   return glyph;
 }
 
@@ -226,8 +225,8 @@ LxTextureFont::FontImage::getGLImage() const
 {
   if (!glimage) {
     glimage = new SoGLImage;
-    glimage->setData(atlasPixels("LxTextureFont::FontImage::getGLImage"), atlassize, numcomponents, SoGLImage::CLAMP, SoGLImage::CLAMP,
-                     0.01f, 0, nullptr);
+    glimage->setData(atlasPixels("LxTextureFont::FontImage::getGLImage"), atlassize, numcomponents,
+                     SoGLImage::CLAMP, SoGLImage::CLAMP, 0.01f, 0, nullptr);
   }
   return glimage;
 }

@@ -6,6 +6,7 @@
 #include <Inventor/SbVec2f.h>
 #include <Inventor/SbVec2s.h>
 
+#include <cstddef>
 #include <cstdint>
 
 class SbString;
@@ -75,7 +76,10 @@ public:
     using SbImage::setValue;
 
     void copyGlyph(unsigned char c, const SbImage & glyph);
-    void clearCell(unsigned char c);
+    void clearCell(unsigned char * atlas, unsigned char c) const;
+    // Byte index in the atlas of a cell row's first pixel, and a cell row's length.
+    size_t cellRowStart(unsigned char c, int row) const;
+    size_t cellRowBytes() const;
     // The atlas pixels; NULL, with a warning, when the atlas no longer has
     // the size and components the cells were laid out for.
     unsigned char * atlasPixels(const char * source) const;

@@ -445,3 +445,22 @@ TEST(FontImage, AddGlyphDropsTheTextureSoTheNextOneShowsTheNewGlyph)
   const PixelSet drawn = inkedPixels(gl);
   EXPECT_EQ(drawn, builtInInk("W", 4, 4)) << picture(drawn);
 }
+
+// The atlas is an SbImage, so it can be replaced through the base class;
+// the font then keeps its metrics but neither reads nor writes cells.
+TEST(FontImage, AnAtlasReplacedThroughTheImageBaseIsLeftAloneWithAWarning)
+{
+  FontImage font(SbVec2s(8, 12), 0, 8, 3, 2);
+  SbImage & base = font;
+  base.setValue(SbVec2s(4, 4), 2, nullptr);
+  DebugErrorCapture errors;
+  font.addGlyph(255, patternImage(8, 12, 2), 7, 8, 0);
+  EXPECT_TRUE(errors.onlyFrom("LxTextureFont::FontImage::addGlyph")) << errors.describe();
+  EXPECT_EQ(font.getKerning(255, 0), 7);
+
+  errors.clear();
+  SbImage cell = font.getGlyphImage(255);
+  EXPECT_TRUE(cell == SbImage(nullptr, SbVec2s(8, 12), 2));
+  EXPECT_EQ(font.getGLImage()->getImage(), nullptr);
+  EXPECT_EQ(errors.count(SoDebugError::WARNING), 2) << errors.describe();
+}
