@@ -2,8 +2,10 @@
 
 #include <Inventor/SbImage.h>
 
+#include "FontTestSupport.h"
 #include "support/DebugErrorCapture.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -40,7 +42,7 @@ expectedGlyph(int code)
 }
 
 int
-inkedPixels(const unsigned char * glyph, int firstRow, int lastRow)
+inkCount(const unsigned char * glyph, int firstRow, int lastRow)
 {
   int count = 0;
   for (int row = firstRow; row <= lastRow; ++row)
@@ -134,27 +136,27 @@ TEST(BitmapFont8x12, GlyphsAreDistinctAndKeepToTheirRowsAndColumns)
     for (bitmapFont8x12::Variant variant : {OUTLINE, LEGEND}) {
       const unsigned char * rows = bitmapFont8x12::glyphBitmap(variant, glyph);
       EXPECT_TRUE(seen[variant].insert(bytesOf(rows)).second) << "code " << code << " repeats a glyph";
-      EXPECT_GT(inkedPixels(rows, 0, 11), 0) << "code " << code;
+      EXPECT_GT(inkCount(rows, 0, 11), 0) << "code " << code;
       const bool outlineBox = variant == OUTLINE && glyph == 62;
       for (int row = 0; row < 12 && !outlineBox; ++row)
         EXPECT_EQ(rows[row] & 0x80, 0) << "code " << code << " inks column 0 in row " << row;
       const bool descends = code < 128 && descenders.find(char(code)) != std::string::npos;
       if (!descends && code != 0xF8) {
-        EXPECT_EQ(inkedPixels(rows, 0, 1), 0) << "code " << code << " inks the descender rows";
+        EXPECT_EQ(inkCount(rows, 0, 1), 0) << "code " << code << " inks the descender rows";
       }
       const bool capitalOrDigit = (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9') || code == 0xC6 ||
                                   code == 0xD8 || code == 0xC5;
       if (capitalOrDigit) {
-        EXPECT_GT(inkedPixels(rows, 10, 10), 0) << "code " << code << " is short of the capital row";
-        EXPECT_EQ(inkedPixels(rows, 11, 11), code == 0xC5 ? 2 : 0) << "code " << code;
+        EXPECT_GT(inkCount(rows, 10, 10), 0) << "code " << code << " is short of the capital row";
+        EXPECT_EQ(inkCount(rows, 11, 11), code == 0xC5 ? 2 : 0) << "code " << code;
         if (code != 'Q') {
-          EXPECT_GT(inkedPixels(rows, 2, 2), 0) << "code " << code << " floats above the baseline";
+          EXPECT_GT(inkCount(rows, 2, 2), 0) << "code " << code << " floats above the baseline";
         }
       }
       const bool lowercase = code >= 'a' && code <= 'z';
       if (lowercase) {
         const bool tall = tallLowercase.find(char(code)) != std::string::npos;
-        EXPECT_EQ(inkedPixels(rows, 11, 11) > 0, tall) << "code " << code << (tall ? " lacks" : " has")
+        EXPECT_EQ(inkCount(rows, 11, 11) > 0, tall) << "code " << code << (tall ? " lacks" : " has")
                                                        << " an ascender or dot";
       }
     }
@@ -184,4 +186,39 @@ TEST(BitmapFont8x12, GlyphImagesTakeTheSevenLowBitsTopRowFirst)
         EXPECT_EQ(pixel[1], inked ? 255 : 0) << "code " << code << " row " << row << " column " << column;
       }
   }
+}
+
+// The bytes go to glBitmap unchanged: bottom row first, the most
+// significant bit leftmost, all eight columns drawn.
+TEST(BitmapFont8x12, GlyphsDrawThroughGLBitmapAsTheirBitsSay)
+{
+  GLTestContext gl(96, 16);
+  ASSERT_TRUE(gl.isValid());
+  const std::string text = "A^~g0\xC5";
+  for (bitmapFont8x12::Variant variant : {OUTLINE, LEGEND}) {
+    glViewport(0, 0, gl.width(), gl.height());
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, gl.width(), 0, gl.height(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glColor3f(1, 1, 1);
+    PixelSet expected;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const int x = 3 + 8 * int(i), y = 2;
+      const unsigned char * rows = bitmapFont8x12::characterBitmap(variant, static_cast<unsigned char>(text[i]));
+      glRasterPos2i(x, y);
+      glBitmap(8, 12, 0, 0, 0, 0, rows);
+      for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 8; ++column)
+          if (rows[row] & (0x80 >> column)) expected.insert({x + column, y + row});
+    }
+    const PixelSet drawn = inkedPixels(gl);
+    EXPECT_EQ(drawn, expected) << "variant " << variant << ", drawn:\n" << picture(drawn);
+  }
+  // The outline box keeps its leftmost pixel here.
+  EXPECT_EQ(bitmapFont8x12::characterBitmap(OUTLINE, '^')[7] & 0x80, 0x80);
 }
