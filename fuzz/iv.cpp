@@ -1,11 +1,12 @@
 // Reads arbitrary bytes as an Inventor file. Whatever reads must write, read
 // back, and write again to the same bytes. Besides Vexa's own classes the
-// scenes may use the small classes of the tests (SampleNode, RecordingGroup,
-// SampleAdder), which bring fields of every kind, node and path fields and
-// an engine.
+// scenes may use the Lorvex classes and the small classes of the tests
+// (SampleNode, RecordingGroup, SampleAdder), which bring fields of every
+// kind, node and path fields and an engine.
 
 #include <Inventor/SoDB.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <lorvex/Lorvex.h>
 
 #include "FuzzSupport.h"
 #include "../tests/support/TestNodes.h"
@@ -21,6 +22,7 @@ LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 {
   prepareOnce([] {
     SoDB::init();
+    lorvex_init();
     initTestNodes();
   });
 

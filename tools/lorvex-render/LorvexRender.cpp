@@ -5,10 +5,15 @@
 #include <Inventor/SoDB.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOffscreenRenderer.h>
+#include <Inventor/SoPath.h>
+#include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/nodes/SoCamera.h>
+#include <Inventor/nodes/SoDirectionalLight.h>
+#include <Inventor/nodes/SoLight.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <lorvex/Lorvex.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -159,15 +164,47 @@ readScene(const char * fileName, FILE * err)
   return scene;
 }
 
+// The path to the first node of type under root, or NULL; it lives as
+// long as search.
+SoPath *
+firstPathTo(SoNode * root, const SoType type, SoSearchAction & search)
+{
+  search.setType(type);
+  search.setInterest(SoSearchAction::FIRST);
+  search.apply(root);
+  return search.getPath();
+}
+
+bool
+firstPathTo(SoNode * root, const SoType type)
+{
+  SoSearchAction search;
+  return firstPathTo(root, type, search) != nullptr;
+}
+
+// Where the first camera under root looks in world space: its orientation
+// turns -z, the transformations above it turn that further.
+SbVec3f
+viewDirection(SoNode * root)
+{
+  SoSearchAction search;
+  SoPath * path = firstPathTo(root, SoCamera::getClassTypeId(), search);
+  const SbVec3f ahead(0.0f, 0.0f, -1.0f);
+  if (!path) return ahead;
+  SbVec3f turned, direction;
+  static_cast<SoCamera *>(path->getTail())->orientation.getValue().multVec(ahead, turned);
+  SoGetMatrixAction matrix(SbViewportRegion(1, 1));
+  matrix.apply(path);
+  matrix.getMatrix().multDirMatrix(turned, direction);
+  direction.normalize();
+  return direction;
+}
+
 // TRUE when a camera was added.
 bool
 addCameraIfNone(SoSeparator * root, SoSeparator * scene, const SbViewportRegion & viewport)
 {
-  SoSearchAction search;
-  search.setType(SoCamera::getClassTypeId());
-  search.setInterest(SoSearchAction::FIRST);
-  search.apply(scene);
-  if (search.getPath()) return false;
+  if (firstPathTo(scene, SoCamera::getClassTypeId())) return false;
   SoPerspectiveCamera * camera = new SoPerspectiveCamera;
   root->addChild(camera);
   camera->viewAll(scene, viewport);
@@ -194,13 +231,19 @@ renderToFile(SoSeparator * root, const SbViewportRegion & viewport, const Option
 } // namespace
 
 void
-addHeadlight(SoSeparator *)
+addHeadlight(SoSeparator * root)
 {
+  if (firstPathTo(root, SoLight::getClassTypeId())) return;
+  SoDirectionalLight * light = new SoDirectionalLight;
+  light->direction = viewDirection(root);
+  root->insertChild(light, 0);
 }
 
 int
 lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
 {
+  // Does nothing when the host has registered the library already.
+  Lorvex::init();
   Options options;
   if (!parseArguments(argc, argv, options, err)) {
     printUsage(err);
@@ -218,8 +261,8 @@ lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
   SoSeparator * root = new SoSeparator;
   root->ref();
   const bool cameraAdded = addCameraIfNone(root, scene, viewport);
-  addHeadlight(root);
   root->addChild(scene);
+  addHeadlight(root);
 
   const int code = renderToFile(root, viewport, options, err);
   if (code == 0)

@@ -15,7 +15,7 @@ public:
   SoNode * getNodeFromTail(const int index) const { return path()->getNode(getLength() - 1 - index); }
   int getIndex(const int index) const { return path()->getIndex(index); }
   int getIndexFromTail(const int index) const { return path()->getIndex(getLength() - 1 - index); }
-  int getLength() const { return path()->getLength(); }
+  int getLength() const { return path()->getFullLength(); }
   SbBool containsNode(const SoNode * node) const { return path()->containsNode(node); }
   SbBool containsPath(const SoPath * other) const { return path()->containsPath(other); }
   int findNode(const SoNode * node) const { return path()->findNode(node); }

@@ -4,10 +4,23 @@
 #include <Inventor/SoPathList.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoChildList.h>
+#include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoNode.h>
 #include <vx/atexit.h>
 
 SoType SoPath::classTypeId;
+
+namespace {
+
+// A node with children that is no group keeps them to itself (a kit's
+// parts, a file's contents): the public path ends there.
+SbBool
+hidesChildren(const SoNode * node)
+{
+  return node->getChildren() != nullptr && !node->isOfType(SoGroup::getClassTypeId());
+}
+
+} // namespace
 
 void
 SoPath::initClass()
@@ -117,13 +130,13 @@ SoPath::setHead(SoNode * node)
 SoNode *
 SoPath::getHead() const
 {
-  return getLength() > 0 ? nodes[0] : nullptr;
+  return getFullLength() > 0 ? nodes[0] : nullptr;
 }
 
 void
 SoPath::append(const int childIndex)
 {
-  SoNode * tail = getTail();
+  SoNode * tail = getFullTail();
   if (!tail) {
     SoDebugError::post("SoPath::append", "the path has no head");
     return;
@@ -139,14 +152,14 @@ SoPath::append(const int childIndex)
     return;
   }
   appendNode((*children)[childIndex], childIndex);
-  updateChildListAuditing(getLength());
+  updateChildListAuditing(getFullLength());
   pathChanged();
 }
 
 void
 SoPath::append(SoNode * childNode)
 {
-  SoNode * tail = getTail();
+  SoNode * tail = getFullTail();
   const SoChildList * children = tail ? tail->getChildren() : nullptr;
   const int index = children && childNode ? children->find(childNode) : -1;
   if (index < 0) {
@@ -159,25 +172,25 @@ SoPath::append(SoNode * childNode)
 void
 SoPath::append(const SoPath * fromPath)
 {
-  if (!fromPath || fromPath->getLength() == 0) return;
-  if (fromPath->getHead() != getTail()) {
+  if (!fromPath || fromPath->getFullLength() == 0) return;
+  if (fromPath->getHead() != getFullTail()) {
     SoDebugError::post("SoPath::append", "the head of the appended path is not the tail of this path");
     return;
   }
   // Read first: fromPath may be this path.
   SbIntList childIndices;
-  for (int i = 1; i < fromPath->getLength(); ++i) childIndices.append(fromPath->getIndex(i));
+  for (int i = 1; i < fromPath->getFullLength(); ++i) childIndices.append(fromPath->getIndex(i));
   for (int i = 0; i < childIndices.getLength(); ++i) append(childIndices[i]);
 }
 
 void
 SoPath::truncate(const int length)
 {
-  if (length < 0 || length > getLength()) {
-    SoDebugError::post("SoPath::truncate", "length %d out of range (0..%d)", length, getLength());
+  if (length < 0 || length > getFullLength()) {
+    SoDebugError::post("SoPath::truncate", "length %d out of range (0..%d)", length, getFullLength());
     return;
   }
-  if (length == getLength()) return;
+  if (length == getFullLength()) return;
   // Before the nodes are let go, which may destroy the lists.
   if (length == 0) auditHead(FALSE);
   updateChildListAuditing(length);
@@ -188,6 +201,15 @@ SoPath::truncate(const int length)
 
 // -- queries ---------------------------------------------------------------
 
+int
+SoPath::getLength() const
+{
+  const int full = getFullLength();
+  for (int i = 0; i + 1 < full; ++i)
+    if (hidesChildren(nodes[i])) return i + 1;
+  return full;
+}
+
 SoNode *
 SoPath::getTail() const
 {
@@ -195,10 +217,16 @@ SoPath::getTail() const
 }
 
 SoNode *
+SoPath::getFullTail() const
+{
+  return getFullLength() > 0 ? nodes[getFullLength() - 1] : nullptr;
+}
+
+SoNode *
 SoPath::getNode(const int index) const
 {
-  if (index < 0 || index >= getLength()) {
-    SoDebugError::post("SoPath::getNode", "index %d out of range (0..%d)", index, getLength() - 1);
+  if (index < 0 || index >= getFullLength()) {
+    SoDebugError::post("SoPath::getNode", "index %d out of range (0..%d)", index, getFullLength() - 1);
     return nullptr;
   }
   return nodes[index];
@@ -213,8 +241,8 @@ SoPath::getNodeFromTail(const int index) const
 int
 SoPath::getIndex(const int index) const
 {
-  if (index < 0 || index >= getLength()) {
-    SoDebugError::post("SoPath::getIndex", "index %d out of range (0..%d)", index, getLength() - 1);
+  if (index < 0 || index >= getFullLength()) {
+    SoDebugError::post("SoPath::getIndex", "index %d out of range (0..%d)", index, getFullLength() - 1);
     return -1;
   }
   return indices[index];
@@ -235,11 +263,11 @@ SoPath::findNode(const SoNode * node) const
 SbBool
 SoPath::containsPath(const SoPath * path) const
 {
-  if (!path || path->getLength() == 0) return FALSE;
-  for (int start = 0; start + path->getLength() <= getLength(); ++start) {
+  if (!path || path->getFullLength() == 0) return FALSE;
+  for (int start = 0; start + path->getFullLength() <= getFullLength(); ++start) {
     if (nodes[start] != path->nodes[0]) continue;
     SbBool same = TRUE;
-    for (int i = 1; same && i < path->getLength(); ++i)
+    for (int i = 1; same && i < path->getFullLength(); ++i)
       same = indices[start + i] == path->indices[i] && nodes[start + i] == path->nodes[i];
     if (same) return TRUE;
   }
@@ -249,9 +277,9 @@ SoPath::containsPath(const SoPath * path) const
 int
 SoPath::findFork(const SoPath * path) const
 {
-  if (!path || getLength() == 0 || path->getLength() == 0 || getHead() != path->getHead()) return -1;
+  if (!path || getFullLength() == 0 || path->getFullLength() == 0 || getHead() != path->getHead()) return -1;
   int last = 0;
-  while (last + 1 < getLength() && last + 1 < path->getLength() &&
+  while (last + 1 < getFullLength() && last + 1 < path->getFullLength() &&
          indices[last + 1] == path->indices[last + 1] && nodes[last + 1] == path->nodes[last + 1])
     ++last;
   return last;
@@ -260,12 +288,12 @@ SoPath::findFork(const SoPath * path) const
 SoPath *
 SoPath::copy(const int startFromNodeIndex, int numNodes) const
 {
-  if (startFromNodeIndex < 0 || startFromNodeIndex > getLength() ||
-      (startFromNodeIndex == getLength() && getLength() > 0)) {
-    SoDebugError::post("SoPath::copy", "start %d out of range (0..%d)", startFromNodeIndex, getLength() - 1);
+  if (startFromNodeIndex < 0 || startFromNodeIndex > getFullLength() ||
+      (startFromNodeIndex == getFullLength() && getFullLength() > 0)) {
+    SoDebugError::post("SoPath::copy", "start %d out of range (0..%d)", startFromNodeIndex, getFullLength() - 1);
     return nullptr;
   }
-  const int available = getLength() - startFromNodeIndex;
+  const int available = getFullLength() - startFromNodeIndex;
   if (numNodes <= 0 || numNodes > available) numNodes = available;
   SoPath * result = new SoPath(numNodes);
   if (numNodes == 0) return result;
@@ -273,7 +301,7 @@ SoPath::copy(const int startFromNodeIndex, int numNodes) const
   result->auditHead(TRUE);
   for (int i = 1; i < numNodes; ++i)
     result->appendNode(nodes[startFromNodeIndex + i], indices[startFromNodeIndex + i]);
-  result->updateChildListAuditing(result->getLength());
+  result->updateChildListAuditing(result->getFullLength());
   return result;
 }
 
@@ -281,8 +309,8 @@ int
 operator==(const SoPath & p1, const SoPath & p2)
 {
   if (&p1 == &p2) return TRUE;
-  if (p1.getLength() != p2.getLength()) return FALSE;
-  for (int i = 0; i < p1.getLength(); ++i)
+  if (p1.getFullLength() != p2.getFullLength()) return FALSE;
+  for (int i = 0; i < p1.getFullLength(); ++i)
     if (p1.nodes[i] != p2.nodes[i] || p1.indices[i] != p2.indices[i]) return FALSE;
   return TRUE;
 }
@@ -309,7 +337,7 @@ void
 SoPath::insertIndex(SoNode * parent, const int newIndex)
 {
   SbBool changed = FALSE;
-  for (int i = 0; i + 1 < getLength(); ++i) {
+  for (int i = 0; i + 1 < getFullLength(); ++i) {
     if (nodes[i] != parent || indices[i + 1] < newIndex) continue;
     ++indices[i + 1];
     changed = TRUE;
@@ -320,7 +348,7 @@ SoPath::insertIndex(SoNode * parent, const int newIndex)
 void
 SoPath::removeIndex(SoNode * parent, const int oldIndex)
 {
-  for (int i = 0; i + 1 < getLength(); ++i) {
+  for (int i = 0; i + 1 < getFullLength(); ++i) {
     if (nodes[i] != parent) continue;
     if (indices[i + 1] == oldIndex) {
       // Without its child the rest of the chain hangs nowhere.
@@ -337,7 +365,7 @@ SoPath::removeIndex(SoNode * parent, const int oldIndex)
 void
 SoPath::replaceIndex(SoNode * parent, const int index, SoNode * newChild)
 {
-  for (int i = 0; i + 1 < getLength(); ++i) {
+  for (int i = 0; i + 1 < getFullLength(); ++i) {
     if (nodes[i] != parent || indices[i + 1] != index) continue;
     // What hung below the old child does not hang below the new one.
     newChild->ref();
@@ -346,7 +374,7 @@ SoPath::replaceIndex(SoNode * parent, const int index, SoNode * newChild)
     indices.truncate(i + 1);
     appendNode(newChild, index);
     newChild->unrefNoDelete();
-    updateChildListAuditing(getLength());
+    updateChildListAuditing(getFullLength());
     pathChanged();
     return;
   }
@@ -390,11 +418,11 @@ SoPath::readInstance(SoInput * in, unsigned short)
                          numIndices, where.getString());
       return FALSE;
     }
-    const SoChildList * children = getTail()->getChildren();
+    const SoChildList * children = getFullTail()->getChildren();
     if (!children || index < 0 || index >= children->getLength()) {
       in->getLocationString(where);
       SoDebugError::post("SoPath::readInstance", "child index %d of a path does not name a child of a %s %s",
-                         index, getTail()->getTypeId().getName().getString(), where.getString());
+                         index, getFullTail()->getTypeId().getName().getString(), where.getString());
       return FALSE;
     }
     append(index);

@@ -35,18 +35,24 @@ public:
   void append(SoNode * childNode);
   // Appends fromPath, whose head has to be this path's tail.
   void append(const SoPath * fromPath);
+  // Appending, popping, copying and comparing work on the whole chain.
   void push(const int childIndex) { append(childIndex); }
-  void pop() { truncate(getLength() - 1); }
+  void pop() { truncate(getFullLength() - 1); }
 
+  // The tail and the length are those of the public part: the path ends at
+  // the first node whose children are hidden (a node with children that is
+  // no group), though it may go on below it. SoFullPath shows all.
   SoNode * getTail() const;
-  // NULL when index is out of range.
+  // Any node of the whole chain; NULL when index is out of range.
   SoNode * getNode(const int index) const;
   SoNode * getNodeFromTail(const int index) const;
   // The child index of node index in its parent (-1 for the head and out of range).
   int getIndex(const int index) const;
   int getIndexFromTail(const int index) const;
-  int getLength() const { return nodes.getLength(); }
-  // Keeps the first length nodes.
+  int getLength() const;
+  // The length with the hidden children.
+  int getFullLength() const { return nodes.getLength(); }
+  // Keeps the first length nodes of the whole chain.
   void truncate(const int length);
 
   // The position of node in the chain, or -1.
@@ -79,6 +85,7 @@ protected:
 
 private:
   static void * createInstance();
+  SoNode * getFullTail() const;
 
   void appendNode(SoNode * node, const int childIndex);
   // Registers with the child lists of the first length - 1 nodes, and only

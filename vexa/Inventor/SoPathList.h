@@ -23,6 +23,14 @@ public:
   int findPath(const SoPath & path) const;
   SoPath * get(const int index) const;
   SoPath * operator[](const int index) const { return get(index); }
+
+  // Orders the paths by head, the heads in the order they first appear, and
+  // under one head by their child indices, a path before those that lead on
+  // from its tail. Equal paths keep their order.
+  void sort();
+  // On a sorted list: drops each path equal to the one kept before it or
+  // leading on from its tail, which a traversal of the shorter one covers.
+  void uniquify();
 };
 
 #endif

@@ -71,6 +71,16 @@ public:
 };
 SO_ACTION_SOURCE(DerivedProbeAction)
 
+// Never registered: its constructor checks nothing.
+class UnregisteredAction : public SoAction {
+  typedef SoAction inherited;
+  SO_ACTION_HEADER(UnregisteredAction);
+
+public:
+  UnregisteredAction() { SO_ACTION_CONSTRUCTOR(UnregisteredAction); }
+};
+SO_ACTION_SOURCE(UnregisteredAction)
+
 // Node classes registered only after the actions.
 class LateLeaf : public SoNode {
   typedef SoNode inherited;
@@ -269,6 +279,15 @@ TEST_F(ActionFramework, ApplyToNothingIsReported)
   EXPECT_EQ(loose->getRefCount(), 0);
   loose->ref();
   loose->unref();
+}
+
+TEST_F(ActionFramework, AnUnregisteredActionTraversesNothingAndSaysSo)
+{
+  DebugErrorCapture errors;
+  UnregisteredAction action;
+  EXPECT_TRUE(visitsOf(action, SoSeparator::getClassTypeId()).empty());
+  EXPECT_TRUE(errors.onlyFrom("SoAction::traverse")) << errors.describe();
+  EXPECT_TRUE(errors.contains("is not registered"));
 }
 
 using ActionFrameworkDeathTest = ActionFramework;

@@ -2,6 +2,7 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/nodes/SoSwitch.h>
+#include <Inventor/nodes/SoTransformSeparator.h>
 
 #include "TraversalTestSupport.h"
 
@@ -55,6 +56,29 @@ TEST(GetMatrix, OnAPathTheMatrixReachesDownToTheTailIncluded)
   // The matrices are the action's to change.
   action.getMatrix().makeIdentity();
   EXPECT_EQ(action.getMatrix(), SbMatrix::identity());
+  path->unref();
+  root->unref();
+}
+
+TEST(GetMatrix, NothingInsideASeparatorBesideThePathCounts)
+{
+  initTraversalTestNodes();
+  // A separator that claims to affect the state is traversed beside the
+  // path, but what its children do stays inside it; the same holds for a
+  // transform separator.
+  TraceSeparator * sep = named<TraceSeparator>("sep", {translation("inSep", 100, 0, 0)});
+  sep->affects = TRUE;
+  SoGroup * root =
+      named<SoGroup>("root", {sep, named<SoTransformSeparator>("tsep", {translation("inTsep", 0, 100, 0)}),
+                              named<SoSeparator>("onPath", {translation("first", 0, 0, 3), translation("tail", 1, 0, 0)})});
+  root->ref();
+  SoPath * path = pathOf(root, {2, 1});
+  path->ref();
+  SoGetMatrixAction action(SbViewportRegion(10, 10));
+  action.apply(path);
+  SbVec3f point;
+  action.getMatrix().multVecMatrix(SbVec3f(0, 0, 0), point);
+  expectNear(point, SbVec3f(1, 0, 3));
   path->unref();
   root->unref();
 }

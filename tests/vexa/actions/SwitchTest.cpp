@@ -1,4 +1,5 @@
 #include <Inventor/SoPath.h>
+#include <Inventor/SoPathList.h>
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/misc/SoChildList.h>
@@ -101,6 +102,29 @@ TEST_F(SwitchTraversal, OnAPathTheSwitchFollowsThePathChild)
   action.apply(path);
   EXPECT_EQ(traversalLog(), (Log{"c0:O", "c1:O", "c2:B"}));
   path->unref();
+  root->unref();
+}
+
+TEST_F(SwitchTraversal, OnPathsTheSwitchFollowsItsPathChildrenWhereEditsMoveThem)
+{
+  SoGroup * root = named<SoGroup>("root", {sw});
+  root->ref();
+  SoSwitch * held = sw;
+  // c0, on the first path, removes c1: the second path's child moves from
+  // index 2 to 1.
+  static_cast<TraceNode *>(sw->getChild(0))->hook = [held](SoAction *) {
+    if (held->getNumChildren() == 3) held->removeChild(1);
+  };
+  SoPathList paths;
+  paths.append(pathOf(root, {0, 0}));
+  paths.append(pathOf(root, {0, 2}));
+  SoCallbackAction action;
+  DebugErrorCapture errors;
+  traversalLog().clear();
+  action.apply(paths);
+  EXPECT_EQ(traversalLog(), (Log{"c0:B", "c2:B"}));
+  EXPECT_EQ(errors.count(), 0) << errors.describe();
+  EXPECT_EQ(paths[1]->getIndex(2), 1);
   root->unref();
 }
 

@@ -241,6 +241,28 @@ TEST_F(PathTraversal, AnInsertionLeftOfThePathKeepsThePathReached)
   path->unref();
 }
 
+TEST_F(PathTraversal, AChildMovedOnByAnInsertionLeftOfItIsNotMetAgain)
+{
+  SoGroup * group = named<SoGroup>("group", {trace("x"), trace("inserter"), trace("y")});
+  group->ref();
+  static_cast<TraceNode *>(group->getChild(1))->hook = [group](SoAction *) {
+    if (group->getNumChildren() < 6) group->insertChild(trace("front"), 0);
+  };
+  SoCallbackAction action;
+  traversalLog().clear();
+  action.apply(group);
+  EXPECT_EQ(traversalLog(), (Log{"x:N", "inserter:N", "y:N"}));
+
+  // On a path the same, and the path's child is still reached.
+  SoPath * path = pathOf(group, {group->getNumChildren() - 1});
+  path->ref();
+  traversalLog().clear();
+  action.apply(path);
+  EXPECT_EQ(traversalLog(), (Log{"front:O", "x:O", "inserter:O", "y:B"}));
+  path->unref();
+  group->unref();
+}
+
 TEST_F(PathTraversal, AnApplyInsideATraversalReturnsToIt)
 {
   SoGroup * side = named<SoGroup>("side", {trace("s")});

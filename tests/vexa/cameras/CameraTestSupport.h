@@ -59,10 +59,11 @@ public:
 protected:
   ~FrustumCamera() override = default;
 
-  void viewBoundingBox(const SbVec3f & centre, float radius, float, float slack) override
+  void viewBoundingBox(const SbBox3f & box, float, float slack) override
   {
     const float halfSlope = std::min({-left.getValue(), right.getValue(), -bottom.getValue(), top.getValue()});
-    placeAround(centre, radius, slack * radius / std::sin(std::atan(halfSlope)));
+    const float radius = boundingRadius(box);
+    placeAround(box.getCenter(), radius, slack * radius / std::sin(std::atan(halfSlope)));
   }
 };
 

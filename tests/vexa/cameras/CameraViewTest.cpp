@@ -232,7 +232,26 @@ TEST_F(CameraTest, ViewportMappingShapesTheVolume)
     const SbVec2s origin = probe.viewport.getViewportOriginPixels();
     EXPECT_EQ(origin, SbVec2s(short((c.width - c.croppedWidth) / 2), short((c.height - c.croppedHeight) / 2)))
         << label;
+    // The camera answers the same part of the viewport without a traversal.
+    const SbViewportRegion bounds = camera->getViewportBounds(SbViewportRegion(c.width, c.height));
+    EXPECT_EQ(bounds.getViewportSizePixels(), probe.viewport.getViewportSizePixels()) << label;
+    EXPECT_EQ(bounds.getViewportOriginPixels(), origin) << label;
   }
+}
+
+TEST_F(CameraTest, ScaleHeightScalesTheHeightAngleOrTheHeight)
+{
+  Held<SoPerspectiveCamera> perspective;
+  perspective->heightAngle = 0.5f;
+  perspective->scaleHeight(1.5f);
+  EXPECT_FLOAT_EQ(perspective->heightAngle.getValue(), 0.75f);
+  Held<SoOrthographicCamera> orthographic;
+  orthographic->scaleHeight(0.25f);
+  EXPECT_FLOAT_EQ(orthographic->height.getValue(), 0.5f);
+  // Through the base, as camera handlers zoom.
+  SoCamera * camera = orthographic.node;
+  camera->scaleHeight(4.0f);
+  EXPECT_FLOAT_EQ(orthographic->height.getValue(), 2.0f);
 }
 
 // Every corner of the box lies in view and in depth range, and the sphere

@@ -3,6 +3,7 @@
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/nodes/SoResetTransform.h>
 #include <Inventor/nodes/SoRotation.h>
 #include <Inventor/nodes/SoScale.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -103,6 +104,21 @@ TEST_F(GLMatrices, FollowTheElementsThroughCamerasTransformsSeparatorsAndPops)
   EXPECT_TRUE(nearMatrix(samples[5].model, samples[2].model));
   EXPECT_TRUE(nearMatrix(samples[7].model, samples[5].model));
   EXPECT_FALSE(nearMatrix(samples[6].model, samples[5].model));
+  root->unref();
+}
+
+TEST_F(GLMatrices, AResetTransformLeavesTheViewingMatrixAloneInGL)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  root->addChild(cameraAt(8.0f));
+  root->addChild(translation(1, 2, 3));
+  root->addChild(new SoResetTransform);
+  root->addChild(probe.node);
+  render(root);
+  ASSERT_EQ(samples.size(), 1u);
+  EXPECT_TRUE(nearMatrix(samples[0].model, SbMatrix::identity()));
+  EXPECT_TRUE(samples[0].modelViewMatches);
   root->unref();
 }
 

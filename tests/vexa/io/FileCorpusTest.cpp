@@ -1,6 +1,7 @@
 #include <Inventor/SoDB.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <lorvex/Lorvex.h>
 
 #include "SceneIoSupport.h"
 #include "support/DebugErrorCapture.h"
@@ -37,10 +38,12 @@ contents(const std::filesystem::path & file)
 }
 
 // The seed files of the file fuzzer are real scenes: each reads, and what it
-// writes reads back to the same text. The fuzzer knows the test classes.
+// writes reads back to the same text. The fuzzer knows the test classes and
+// the Lorvex classes.
 TEST(FileCorpus, SeedScenesReadAndRoundTrip)
 {
   initTestNodes();
+  lorvex_init();
   const std::vector<std::filesystem::path> files = filesIn("fuzz/corpus/iv");
   ASSERT_FALSE(files.empty());
   for (const std::filesystem::path & file : files) {

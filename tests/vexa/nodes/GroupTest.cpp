@@ -5,11 +5,32 @@
 
 #include "support/DebugErrorCapture.h"
 #include "support/TestNodes.h"
+#include "vexa/io/SceneIoSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+// A group that takes sample nodes only: its own rule about its children,
+// which every way of adding one, reading included, goes through.
+class SampleOnlyGroup : public SoGroup {
+  typedef SoGroup inherited;
+  SO_NODE_HEADER(SampleOnlyGroup);
+
+public:
+  static void initClass() { SO_NODE_INIT_CLASS(SampleOnlyGroup, SoGroup, "Group"); }
+  SampleOnlyGroup() { SO_NODE_CONSTRUCTOR(SampleOnlyGroup); }
+
+  void addChild(SoNode * child) override
+  {
+    if (child && child->isOfType(SampleNode::getClassTypeId())) inherited::addChild(child);
+  }
+
+protected:
+  ~SampleOnlyGroup() override = default;
+};
+SO_NODE_SOURCE(SampleOnlyGroup)
 
 namespace {
 
@@ -242,6 +263,28 @@ TEST(NodeNames, NodesAreFoundByTheirNames)
   older->unref();
   EXPECT_EQ(SoNode::getByName("twin", list), 1);
   newer->unref();
+}
+
+} // namespace
+
+namespace {
+
+TEST(GroupSubclass, ChildEditsAreVirtualAndReadingGoesThroughThem)
+{
+  initTestNodes();
+  SampleOnlyGroup::initClass();
+  SoSeparator * root = readScene("SampleOnlyGroup { SampleNode { } Group { } SampleNode { } }");
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->getNumChildren(), 1);
+  SoGroup * group = static_cast<SoGroup *>(root->getChild(0));
+  ASSERT_TRUE(group->isOfType(SampleOnlyGroup::getClassTypeId()));
+  EXPECT_EQ(group->getNumChildren(), 2);
+  SoGroup * refused = new SoGroup;
+  refused->ref();
+  group->addChild(refused);
+  EXPECT_EQ(group->getNumChildren(), 2);
+  refused->unref();
+  root->unref();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -148,6 +149,46 @@ TEST_F(PathFixture, CopiesComparesAndFindsSubchains)
   whole->unref();
   lower->unref();
   upper->unref();
+}
+
+TEST_F(PathFixture, ListsSortByHeadThenIndicesAndDropPathsWithinOthers)
+{
+  SoGroup * other = new SoGroup;
+  other->ref();
+  other->addChild(new SoGroup);
+  // Each path by its head ('r' root, 'o' other) and child indices.
+  auto make = [&](SoNode * head, std::initializer_list<int> chain) {
+    SoPath * made = new SoPath(head);
+    for (int index : chain) made->append(index);
+    return made;
+  };
+  auto describe = [&](const SoPathList & list) {
+    std::vector<std::string> names;
+    for (int i = 0; i < list.getLength(); ++i) {
+      std::string name = list[i]->getHead() == root ? "r" : "o";
+      for (int n = 1; n < list[i]->getLength(); ++n) name += std::to_string(list[i]->getIndex(n));
+      names.push_back(name);
+    }
+    return names;
+  };
+  SoPathList list;
+  list.append(make(root, {1, 1}));
+  list.append(make(other, {0}));
+  list.append(make(root, {0}));
+  list.append(make(root, {1}));
+  list.append(make(root, {1, 0}));
+  list.append(make(root, {1}));
+  SoPath * firstEqual = list[3];
+
+  list.sort();
+  EXPECT_EQ(describe(list), (std::vector<std::string>{"r0", "r1", "r1", "r10", "r11", "o0"}));
+  // Equal paths keep their order.
+  EXPECT_EQ(list[1], firstEqual);
+
+  list.uniquify();
+  EXPECT_EQ(describe(list), (std::vector<std::string>{"r0", "r1", "o0"}));
+  EXPECT_EQ(list[1], firstEqual);
+  other->unref();
 }
 
 TEST_F(PathFixture, EditsAreHeardThroughAPathField)

@@ -92,6 +92,25 @@ TEST_F(RenderToolTest, RendersASceneToAPNGOfTheSizeAndBackgroundAsked)
   }
 }
 
+TEST_F(RenderToolTest, ReadsScenesWithTheLibraryNodes)
+{
+  const std::string scene = std::string(LORVEX_SOURCE_DIR) + "/examples/depth-marker.iv";
+  const std::string picture = file("marker.png");
+  const ToolRun run = runTool({scene, "-o", picture, "--size", "64x64"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find("camera added"), std::string::npos) << run.out;
+
+  // The red marker inside the cube shows in the middle of the picture.
+  std::vector<unsigned char> pixels;
+  int width = 0, height = 0, components = 0;
+  ASSERT_TRUE(SoImageWriter::readPNG(picture.c_str(), pixels, width, height, components));
+  ASSERT_EQ(components, 3);
+  const unsigned char * centre = &pixels[static_cast<size_t>((height / 2 * width + width / 2) * components)];
+  EXPECT_GT(centre[0], 2 * centre[1]) << int(centre[0]) << " " << int(centre[1]) << " " << int(centre[2]);
+  EXPECT_GT(centre[0], 2 * centre[2]) << int(centre[0]) << " " << int(centre[1]) << " " << int(centre[2]);
+}
+
 TEST_F(RenderToolTest, DefaultsAndHelp)
 {
   const std::string scene = writeScene("scene.iv", "#Inventor V2.1 ascii\nSeparator { }\n");

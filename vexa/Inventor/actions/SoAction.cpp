@@ -31,32 +31,12 @@ SoActionMethodList * SoAction::methods = nullptr;
 
 namespace {
 
-// Orders paths by their child indices, a path before those it leads into.
-bool
-precedes(const SoPath * a, const SoPath * b)
-{
-  const int common = std::min(a->getLength(), b->getLength());
-  for (int i = 1; i < common; ++i)
-    if (a->getIndex(i) != b->getIndex(i)) return a->getIndex(i) < b->getIndex(i);
-  return a->getLength() < b->getLength();
-}
-
-// TRUE when the chain of prefix is the start of the chain of path.
-bool
-leadsInto(const SoPath * prefix, const SoPath * path)
-{
-  if (prefix->getLength() > path->getLength() || prefix->getHead() != path->getHead()) return false;
-  for (int i = 1; i < prefix->getLength(); ++i)
-    if (prefix->getIndex(i) != path->getIndex(i)) return false;
-  return true;
-}
-
 // The child index of a path at level, or -1 when the path (cut short by an
 // edit during the traversal) no longer reaches it.
 int
 indexAt(const SoPath * path, const int level)
 {
-  return level < path->getLength() ? path->getIndex(level) : -1;
+  return level < path->getFullLength() ? path->getIndex(level) : -1;
 }
 
 } // namespace
@@ -69,7 +49,7 @@ struct SoActionTraversal {
   const SoPathList * appliedList = nullptr;
   const SoPathList * originalList = nullptr;
   SbBool lastInList = TRUE;
-  // The paths being followed, in the order of precedes().
+  // The paths being followed, in the order SoPathList::sort gives.
   std::vector<const SoPath *> paths;
 
   // The current path: one entry per node from the head.
@@ -97,8 +77,7 @@ public:
   SoActionTraversal::Entry entryFor(const int childIndex, SoNode * child) const;
   void startAt(SoNode * head);
   void traverseFrom(SoNode * head, SbBool asApply);
-  void runOnPaths(const SoPathList * applied, const SoPathList * original, SbBool last,
-                  std::vector<const SoPath *> paths);
+  void runOnPaths(const SoPathList * applied, const SoPathList * original, SbBool last, SoPathList sorted);
   void rebuildCurPath();
 
   SoAction * action;
@@ -304,7 +283,7 @@ SoActionP::startAt(SoNode * head)
   SoActionTraversal::Entry entry{head, -1, SoAction::NO_PATH, 0, static_cast<int>(current.paths.size())};
   if (!current.paths.empty()) {
     const bool endsHere = std::any_of(current.paths.begin(), current.paths.end(),
-                                      [](const SoPath * path) { return path->getLength() == 1; });
+                                      [](const SoPath * path) { return path->getFullLength() == 1; });
     entry.code = endsHere ? SoAction::BELOW_PATH : SoAction::IN_PATH;
   }
   current.chain.assign(1, entry);
@@ -325,10 +304,13 @@ SoActionP::traverseFrom(SoNode * head, SbBool asApply)
 }
 
 void
-SoActionP::runOnPaths(const SoPathList * applied, const SoPathList * original, SbBool last,
-                      std::vector<const SoPath *> paths)
+SoActionP::runOnPaths(const SoPathList * applied, const SoPathList * original, SbBool last, SoPathList sorted)
 {
-  std::stable_sort(paths.begin(), paths.end(), precedes);
+  // The path codes are found walking the paths in order, whatever order
+  // the caller claimed.
+  sorted.sort();
+  std::vector<const SoPath *> paths;
+  for (int i = 0; i < sorted.getLength(); ++i) paths.push_back(sorted[i]);
   current.appliedCode = SoAction::PATH_LIST;
   current.appliedList = applied;
   current.originalList = original;
@@ -353,7 +335,7 @@ SoAction::apply(SoNode * node)
 void
 SoAction::apply(SoPath * path)
 {
-  if (!path || path->getLength() == 0) {
+  if (!path || path->getFullLength() == 0) {
     SoDebugError::post("SoAction::apply", path ? "the path is empty" : "the path is NULL");
     return;
   }
@@ -371,45 +353,36 @@ SoAction::apply(SoPath * path)
 void
 SoAction::apply(const SoPathList & pathList, SbBool obeysRules)
 {
-  // The heads in the order they first appear, each with its paths.
-  std::vector<SoNode *> heads;
-  std::vector<std::vector<const SoPath *>> pathsOfHead;
+  SoPathList usable;
   for (int i = 0; i < pathList.getLength(); ++i) {
-    const SoPath * path = pathList[i];
-    if (!path || path->getLength() == 0) {
+    SoPath * path = pathList[i];
+    if (!path || path->getFullLength() == 0) {
       SoDebugError::postWarning("SoAction::apply", "path %d of the list is empty; it is skipped", i);
       continue;
     }
-    const auto found = std::find(heads.begin(), heads.end(), path->getHead());
-    if (found == heads.end()) {
-      if (obeysRules && !heads.empty()) {
-        SoDebugError::postWarning("SoAction::apply", "path %d of the list has another head; it is skipped", i);
-        continue;
-      }
-      heads.push_back(path->getHead());
-      pathsOfHead.emplace_back();
+    if (obeysRules && usable.getLength() > 0 && path->getHead() != usable[0]->getHead()) {
+      SoDebugError::postWarning("SoAction::apply", "path %d of the list has another head; it is skipped", i);
+      continue;
     }
-    pathsOfHead[static_cast<size_t>(std::find(heads.begin(), heads.end(), path->getHead()) - heads.begin())]
-        .push_back(path);
+    usable.append(path);
   }
-  if (heads.empty()) return;
+  if (usable.getLength() == 0) return;
+  if (!obeysRules) {
+    // Grouped by head; a path within a path already kept adds nothing: the
+    // shorter one traverses everything below its tail.
+    usable.sort();
+    usable.uniquify();
+  }
 
   const SoPathList keep(pathList); // the paths live through the traversals
   SoActionApplyScope scope(this, state);
-  for (size_t h = 0; h < heads.size() && !pimpl->terminated; ++h) {
-    std::vector<const SoPath *> & paths = pathsOfHead[h];
+  for (int first = 0; first < usable.getLength() && !pimpl->terminated;) {
+    int end = first + 1;
+    while (end < usable.getLength() && usable[end]->getHead() == usable[first]->getHead()) ++end;
     SoPathList group;
-    if (!obeysRules) {
-      // A path within a path already kept adds nothing: the shorter one
-      // traverses everything below its tail.
-      std::stable_sort(paths.begin(), paths.end(), precedes);
-      std::vector<const SoPath *> kept;
-      for (const SoPath * path : paths)
-        if (kept.empty() || !leadsInto(kept.back(), path)) kept.push_back(path);
-      paths = kept;
-      for (const SoPath * path : paths) group.append(const_cast<SoPath *>(path));
-    }
-    pimpl->runOnPaths(obeysRules ? &pathList : &group, &pathList, h + 1 == heads.size(), paths);
+    for (int i = first; i < end; ++i) group.append(usable[i]);
+    pimpl->runOnPaths(obeysRules ? &pathList : &group, &pathList, end == usable.getLength(), group);
+    first = end;
   }
 }
 
@@ -427,7 +400,7 @@ SoAction::endTraversal(SoNode *)
 void
 SoAction::switchToPathTraversal(SoPath * path)
 {
-  if (!path || path->getLength() == 0) {
+  if (!path || path->getFullLength() == 0) {
     SoDebugError::post("SoAction::switchToPathTraversal", "the path is NULL or empty");
     return;
   }
@@ -568,7 +541,7 @@ SoActionP::entryFor(const int childIndex, SoNode * child) const
   int end = first;
   bool endsHere = false;
   while (end < parent.endPath && indexAt(current.paths[static_cast<size_t>(end)], level) == childIndex) {
-    endsHere = endsHere || current.paths[static_cast<size_t>(end)]->getLength() == level + 1;
+    endsHere = endsHere || current.paths[static_cast<size_t>(end)]->getFullLength() == level + 1;
     ++end;
   }
   entry.firstPath = first;
@@ -638,14 +611,14 @@ SoActionP::rebuildCurPath()
   // under the traversal ends the path at the last node still in place.
   int keep = 1;
   const int length = static_cast<int>(current.chain.size());
-  while (keep < length && keep < curPathView->getLength() &&
+  while (keep < length && keep < curPathView->getFullLength() &&
          curPathView->getNode(keep) == current.chain[static_cast<size_t>(keep)].node &&
          curPathView->getIndex(keep) == current.chain[static_cast<size_t>(keep)].childIndex)
     ++keep;
   curPathView->truncate(keep);
   for (int i = keep; i < length; ++i) {
     const SoActionTraversal::Entry & entry = current.chain[static_cast<size_t>(i)];
-    const SoChildList * children = curPathView->getTail()->getChildren();
+    const SoChildList * children = curPathView->getNode(curPathView->getFullLength() - 1)->getChildren();
     if (!children) break;
     int index = entry.childIndex;
     if (index < 0 || index >= children->getLength() || (*children)[index] != entry.node)

@@ -187,7 +187,7 @@ SoGetBoundingBoxAction::setResetPath(const SoPath * path, const SbBool before, c
 SbBool
 SoGetBoundingBoxAction::isAtResetPath()
 {
-  if (!resetPath || resetPath->getTail() != getCurPathTail()) return FALSE;
+  if (!resetPath || resetPath->getNode(resetPath->getFullLength() - 1) != getCurPathTail()) return FALSE;
   return *getCurPath() == *resetPath;
 }
 

@@ -35,8 +35,16 @@ SoHandleEventAction::SoHandleEventAction(const SbViewportRegion & region) : view
 SoHandleEventAction::~SoHandleEventAction() = default;
 
 void
+SoHandleEventAction::setHandled()
+{
+  handled = TRUE;
+  setTerminated(TRUE);
+}
+
+void
 SoHandleEventAction::beginTraversal(SoNode * node)
 {
+  handled = FALSE;
   SoViewportRegionElement::set(getState(), viewportRegion);
   inherited::beginTraversal(node);
 }

@@ -7,8 +7,8 @@
 
 // Hands an event to the nodes of a scene graph until one handles it.
 //
-// Still to come with events: the event, handled state, grabbing and the
-// pick the event's position makes.
+// Still to come with events: the event, grabbing and the pick the event's
+// position makes.
 class VEXA_DLL_API SoHandleEventAction : public SoAction {
   typedef SoAction inherited;
   SO_ACTION_HEADER(SoHandleEventAction);
@@ -21,12 +21,18 @@ public:
   void setViewportRegion(const SbViewportRegion & newRegion) { viewportRegion = newRegion; }
   const SbViewportRegion & getViewportRegion() const { return viewportRegion; }
 
+  // A node that handled the event says so; the traversal then ends. Each
+  // apply starts unhandled.
+  void setHandled();
+  SbBool isHandled() const { return handled; }
+
 protected:
   // Sets the viewport element from the action's region, then traverses.
   void beginTraversal(SoNode * node) override;
 
 private:
   SbViewportRegion viewportRegion;
+  SbBool handled = FALSE;
 };
 
 #endif

@@ -63,7 +63,7 @@ private:                                                                        
   static SoActionMethodList * methods
 
 #define SO_ACTION_SOURCE(_class_)                                                                  \
-  SoType _class_::classTypeId;                                                                     \
+  SoType _class_::classTypeId = SoType::badType();                                                 \
   SoEnabledElementsList * _class_::enabledElements = nullptr;                                      \
   SoActionMethodList * _class_::methods = nullptr;                                                 \
   SoType _class_::getTypeId() const { return _class_::classTypeId; }                               \
@@ -115,9 +115,10 @@ private:                                                                        
 #define SO_ACTION_INTERNAL_INIT_CLASS(_class_, _parentclass_)                                      \
   SO_ACTION_INTERNAL_INIT(_class_, &SO__QUOTE(_class_)[2], _parentclass_)
 
-// In a constructor: the class has to be registered first.
-#define SO_ACTION_CONSTRUCTOR(_class_)                                                             \
-  assert(_class_::getClassTypeId() != SoType::badType() && "you forgot init()!")
+// In a constructor. It checks nothing and counts nothing: the action finds
+// its methods through getTraversalMethods(), and one whose class was never
+// registered traverses nothing and says so (SoAction::traverse).
+#define SO_ACTION_CONSTRUCTOR(_class_) static_cast<void>(0)
 
 // Inside an action class's initClass.
 #define SO_ACTION_ADD_METHOD(_nodeclass_, _method_)                                                \

@@ -212,13 +212,13 @@ writePath(WriteTable & table, const SoPath * path)
   SoOutput * out = table.out;
   const SbBool counting = isCounting(out);
   if (counting ? !countMeeting(table, path) : !beginObject(table, path)) return;
-  if (path->getLength() > 0) {
+  if (path->getFullLength() > 0) {
     writeOnOutput(table, path);
     if (!counting) {
       out->indent();
-      out->write(path->getLength() - 1);
+      out->write(path->getFullLength() - 1);
       out->write('\n');
-      for (int i = 1; i < path->getLength(); ++i) {
+      for (int i = 1; i < path->getFullLength(); ++i) {
         out->indent();
         out->write(path->getIndex(i));
         out->write('\n');

@@ -19,6 +19,7 @@
 #include <Inventor/elements/SoGLDrawStyleElement.h>
 #include <Inventor/elements/SoGLEnvironmentElement.h>
 #include <Inventor/elements/SoGLLazyElement.h>
+#include <Inventor/elements/SoGLVertexAttributeElement.h>
 #include <Inventor/elements/SoGLLightIdElement.h>
 #include <Inventor/elements/SoGLLinePatternElement.h>
 #include <Inventor/elements/SoGLLineWidthElement.h>
@@ -170,6 +171,7 @@ SoElement::initElements()
   SoTextureOverrideElement::initClass();
   SoTextureQualityElement::initClass();
   SoGLCacheContextElement::initClass();
+  SoGLVertexAttributeElement::initClass();
 }
 
 void

@@ -64,7 +64,7 @@ public:                                                                         
 // -- sources ---------------------------------------------------------------
 
 #define SO_ELEMENT_ABSTRACT_SOURCE(_class_)                                                        \
-  SoType _class_::classTypeId;                                                                     \
+  SoType _class_::classTypeId = SoType::badType();                                                 \
   int _class_::classStackIndex = -1;                                                               \
   SoType _class_::getClassTypeId() { return _class_::classTypeId; }                                \
   int _class_::getClassStackIndex() { return _class_::classStackIndex; }                           \

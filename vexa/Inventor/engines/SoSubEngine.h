@@ -18,6 +18,11 @@
 // with SO_ENGINE_CONSTRUCTOR(Adder) followed by SO_ENGINE_ADD_INPUT(a, (0))
 // and SO_ENGINE_ADD_OUTPUT(sum, SoSFFloat), and an evaluate() writing
 // SO_ENGINE_OUTPUT(sum, SoSFFloat, setValue(a.getValue() + b.getValue())).
+// Registering again while the type is set does nothing. The first
+// constructor builds the input and output data under the static data lock,
+// where every constructor counts the instance (classinstances, protected so
+// that derived classes can read their parent's count); atexit_cleanup, which
+// SoDB::finish() runs, frees them, removes the type and sets the id bad.
 // The constructor macro clears isBuiltIn; Vexa's own engines use
 // SO_ENGINE_INTERNAL_CONSTRUCTOR and SO_ENGINE_INTERNAL_INIT_CLASS (which
 // registers the name without "So").
@@ -45,9 +50,11 @@ public:                                                                         
   static const SoEngineOutputData ** getOutputDataPtr();                                           \
   static void atexit_cleanup();                                                                    \
                                                                                                    \
+protected:                                                                                         \
+  static unsigned int classinstances;                                                              \
+                                                                                                   \
 private:                                                                                           \
   static SoType classTypeId;                                                                       \
-  static unsigned int classinstances;                                                              \
   static SoFieldData * inputdata;                                                                  \
   static const SoFieldData ** parentinputdata;                                                     \
   static SoEngineOutputData * outputdata;                                                          \
@@ -60,7 +67,7 @@ public:                                                                         
   static void * createInstance()
 
 #define SO_ENGINE_ABSTRACT_SOURCE(_class_)                                                         \
-  SoType _class_::classTypeId;                                                                     \
+  SoType _class_::classTypeId = SoType::badType();                                                 \
   unsigned int _class_::classinstances = 0;                                                        \
   SoFieldData * _class_::inputdata = nullptr;                                                      \
   const SoFieldData ** _class_::parentinputdata = nullptr;                                         \
@@ -129,8 +136,8 @@ public:                                                                         
       _class_::outputdata =                                                                        \
           new SoEngineOutputData(_class_::parentoutputdata ? *_class_::parentoutputdata : nullptr); \
     }                                                                                              \
-    SoBase::staticDataUnlock();                                                                    \
     this->isBuiltIn = FALSE;                                                                       \
+    SoBase::staticDataUnlock();                                                                    \
   } while (0)
 
 #define SO_ENGINE_INTERNAL_CONSTRUCTOR(_class_)                                                    \

@@ -173,7 +173,7 @@ SoChildList::removePathAuditor(SoPath * path)
 
 // -- traversal -------------------------------------------------------------
 
-void
+int
 SoChildList::traverseChild(SoAction * action, const int index)
 {
   SoNode * child = get(index);
@@ -181,7 +181,18 @@ SoChildList::traverseChild(SoAction * action, const int index)
   action->pushCurPath(index, child);
   if (action->getCurPathCode() != SoAction::OFF_PATH || child->affectsState()) action->traverse(child);
   action->popCurPath();
+  // An insertion left of the child moved it on: go on after where it is
+  // now, so that it is not met again.
+  int at = index;
+  if (index >= getLength() || get(index) != child) {
+    for (int i = index + 1; i < getLength(); ++i) {
+      if (get(i) != child) continue;
+      at = i;
+      break;
+    }
+  }
   child->unref();
+  return at;
 }
 
 void
@@ -204,7 +215,7 @@ void
 SoChildList::traverse(SoAction * action, const int firstChild, const int lastChild)
 {
   for (int i = std::max(firstChild, 0); i <= lastChild && i < getLength() && !action->hasTerminated(); ++i)
-    traverseChild(action, i);
+    i = traverseChild(action, i);
 }
 
 void
@@ -213,7 +224,7 @@ SoChildList::traverseInPath(SoAction * action, const int numIndices, const int *
   if (numIndices <= 0 || !indices) return;
   int last = indices[numIndices - 1];
   for (int i = 0; i <= last && i < getLength() && !action->hasTerminated(); ++i) {
-    traverseChild(action, i);
+    i = traverseChild(action, i);
     // The paths follow edits of this list: where they now end here is read
     // again after every child.
     int count;

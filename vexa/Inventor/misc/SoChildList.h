@@ -32,7 +32,8 @@ public:
   // off the path, a child whose affectsState() is FALSE is skipped. The
   // length is read again at every step and each child is referenced while
   // traversed, so children may be added or removed meanwhile. A traversal
-  // stops when the action has terminated.
+  // stops when the action has terminated. A child that an insertion left of
+  // it moves on is not traversed again.
   void traverse(SoAction * action);
   void traverse(SoAction * action, const int childIndex);
   void traverse(SoAction * action, const int firstChild, const int lastChild);
@@ -49,7 +50,8 @@ private:
   SoChildList(const SoChildList &) = delete;
   SoChildList & operator=(const SoChildList &) = delete;
 
-  void traverseChild(SoAction * action, const int index);
+  // Answers the index the child has after its traversal.
+  int traverseChild(SoAction * action, const int index);
   void holdChild(SoNode * child);
   // Stops the parent auditing child unless child is still in the list.
   void releaseChild(SoNode * child);

@@ -1,11 +1,19 @@
 #include <Inventor/misc/SoNormalBundle.h>
 
+#include <Inventor/elements/SoCreaseAngleElement.h>
+#include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/fields/SoMField.h>
 
 #include <vector>
 
 SoNormalBundle::SoNormalBundle() = default;
+
+SoNormalBundle::SoNormalBundle(SoState * state)
+    : creaseAngle(SoCreaseAngleElement::get(state)),
+      ccw(SoShapeHintsElement::getVertexOrdering(state) != SoShapeHintsElement::CLOCKWISE)
+{
+}
 
 SoNormalBundle::~SoNormalBundle() = default;
 

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class SoState;
+
 // The normals a shape draws with when it has to make its own: the shape
 // starts a generator, gives it its faces, and generate() turns them into
 // the bundle's normal list, with the bundle's crease angle and vertex order
@@ -13,6 +15,9 @@
 class VEXA_DLL_API SoNormalBundle {
 public:
   SoNormalBundle();
+  // Takes the crease angle and the vertex order (clockwise only when the
+  // shape hints say so) from the state.
+  explicit SoNormalBundle(SoState * state);
   ~SoNormalBundle();
   SoNormalBundle(const SoNormalBundle &) = delete;
   SoNormalBundle & operator=(const SoNormalBundle &) = delete;

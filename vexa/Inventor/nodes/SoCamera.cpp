@@ -21,6 +21,8 @@
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoState.h>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -190,22 +192,14 @@ SoCamera::usableMapping() const
   return ADJUST_CAMERA;
 }
 
-float
-SoCamera::traversalAspect(SoState * state, const ViewportMapping mapping)
+SbViewportRegion
+SoCamera::cropViewport(const SbViewportRegion & viewport, const float aspect)
 {
-  const SbViewportRegion & viewport = SoViewportRegionElement::get(state);
-  const float viewportAspect = viewport.getViewportAspectRatio();
-  if (mapping == ADJUST_CAMERA) return viewportAspect;
-  const float aspect = chooseAspectRatio(0.0f, "SoCamera::doAction");
-  if (mapping == LEAVE_ALONE) return aspect;
-
-  // Cropping: the largest centred part of the viewport with the camera's
-  // shape becomes the viewport for what follows.
   const SbVec2s origin = viewport.getViewportOriginPixels();
   const SbVec2s size = viewport.getViewportSizePixels();
   float width = size[0];
   float height = size[1];
-  if (viewportAspect > aspect)
+  if (viewport.getViewportAspectRatio() > aspect)
     width = height * aspect;
   else
     height = width / aspect;
@@ -214,7 +208,31 @@ SoCamera::traversalAspect(SoState * state, const ViewportMapping mapping)
   SbViewportRegion cropped(viewport);
   cropped.setViewportPixels(short(origin[0] + (size[0] - croppedWidth) / 2),
                             short(origin[1] + (size[1] - croppedHeight) / 2), croppedWidth, croppedHeight);
-  SoViewportRegionElement::set(state, cropped);
+  return cropped;
+}
+
+SbBool
+SoCamera::crops(const ViewportMapping mapping)
+{
+  return mapping == CROP_VIEWPORT_FILL_FRAME || mapping == CROP_VIEWPORT_LINE_FRAME ||
+         mapping == CROP_VIEWPORT_NO_FRAME;
+}
+
+SbViewportRegion
+SoCamera::getViewportBounds(const SbViewportRegion & region) const
+{
+  if (!crops(usableMapping())) return region;
+  return cropViewport(region, chooseAspectRatio(0.0f, "SoCamera::getViewportBounds"));
+}
+
+float
+SoCamera::traversalAspect(SoState * state, const ViewportMapping mapping)
+{
+  const SbViewportRegion & viewport = SoViewportRegionElement::get(state);
+  if (mapping == ADJUST_CAMERA) return viewport.getViewportAspectRatio();
+  const float aspect = chooseAspectRatio(0.0f, "SoCamera::doAction");
+  // Cropping: the cropped part becomes the viewport for what follows.
+  if (crops(mapping)) SoViewportRegionElement::set(state, cropViewport(viewport, aspect));
   return aspect;
 }
 
@@ -245,7 +263,63 @@ SoCamera::doAction(SoAction * action)
 void
 SoCamera::GLRender(SoGLRenderAction * action)
 {
+  SoState * state = action->getState();
+  const SbViewportRegion whole = SoViewportRegionElement::get(state);
   doAction(action);
+  const int mapping = viewportMapping.getValue();
+  if (mapping == CROP_VIEWPORT_FILL_FRAME || mapping == CROP_VIEWPORT_LINE_FRAME)
+    drawFrame(whole, SoViewportRegionElement::get(state), mapping == CROP_VIEWPORT_FILL_FRAME);
+}
+
+void
+SoCamera::drawFrame(const SbViewportRegion & whole, const SbViewportRegion & cropped, const SbBool fill)
+{
+  // Drawn in the pixels of the whole viewport, beside the scene's state:
+  // everything changed here is restored, so the elements' view of GL holds.
+  const SbVec2s origin = whole.getViewportOriginPixels();
+  const SbVec2s size = whole.getViewportSizePixels();
+  const SbVec2s inOrigin = cropped.getViewportOriginPixels() - origin;
+  const SbVec2s inSize = cropped.getViewportSizePixels();
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_VIEWPORT_BIT | GL_LINE_BIT | GL_POLYGON_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glLineWidth(1.0f);
+  glViewport(origin[0], origin[1], size[0], size[1]);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0.0, size[0], 0.0, size[1], -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glColor3f(0.5f, 0.5f, 0.5f);
+  const float left = inOrigin[0];
+  const float bottom = inOrigin[1];
+  const float right = left + inSize[0];
+  const float top = bottom + inSize[1];
+  if (fill) {
+    // The parts of the viewport the cropped view leaves uncovered.
+    glRectf(0.0f, 0.0f, left, float(size[1]));
+    glRectf(right, 0.0f, float(size[0]), float(size[1]));
+    glRectf(left, 0.0f, right, bottom);
+    glRectf(left, top, right, float(size[1]));
+  } else {
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(left - 0.5f, bottom - 0.5f);
+    glVertex2f(right + 0.5f, bottom - 0.5f);
+    glVertex2f(right + 0.5f, top + 0.5f);
+    glVertex2f(left - 0.5f, top + 0.5f);
+    glEnd();
+  }
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
 }
 
 void
@@ -323,16 +397,20 @@ SoCamera::viewBox(const SbBox3f & box, const SbViewportRegion & viewport, float 
     SoDebugError::postWarning(source, "slack %g is not positive; 1 is used", slack);
     slack = 1.0f;
   }
-  SbVec3f min, max;
-  box.getBounds(min, max);
-  float radius = 0.5f * (max - min).length();
-  // A single point still needs a view around it.
-  if (!isPositive(radius)) radius = 1.0f;
   // Adjusting the camera keeps its height on the viewport's narrower side;
   // every other mapping draws the camera's own shape.
   const float aspect = viewportMapping.getValue() == ADJUST_CAMERA ? std::max(1.0f, viewport.getViewportAspectRatio())
                                                                     : chooseAspectRatio(0.0f, source);
-  viewBoundingBox(box.getCenter(), radius, aspect, slack);
+  viewBoundingBox(box, aspect, slack);
+}
+
+float
+SoCamera::boundingRadius(const SbBox3f & box)
+{
+  SbVec3f min, max;
+  box.getBounds(min, max);
+  const float radius = 0.5f * (max - min).length();
+  return isPositive(radius) ? radius : 1.0f;
 }
 
 void
@@ -343,6 +421,11 @@ SoCamera::placeAround(const SbVec3f & centre, const float radius, const float di
   const float farval = distance + radius;
   farDistance.setValue(farval);
   nearDistance.setValue(std::max(distance - radius, kMinimumNearFraction * farval));
+}
+
+void
+SoCamera::scaleHeight(float)
+{
 }
 
 void

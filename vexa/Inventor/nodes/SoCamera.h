@@ -2,6 +2,7 @@
 #define VEXA_SOCAMERA_H
 
 #include <Inventor/SbViewVolume.h>
+#include <Inventor/SbViewportRegion.h>
 #include <Inventor/fields/SoSFEnum.h>
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/fields/SoSFRotation.h>
@@ -10,7 +11,6 @@
 #include <Inventor/nodes/SoSubNode.h>
 
 class SbBox3f;
-class SbViewportRegion;
 class SoPath;
 class SoState;
 
@@ -62,6 +62,12 @@ public:
   // view direction allows; position stays.
   void pointAt(const SbVec3f & target);
   void pointAt(const SbVec3f & target, const SbVec3f & up);
+  // Scales what the camera sees across (a height angle or a height) by
+  // scaleFactor; a camera with no such measure stays as it is.
+  virtual void scaleHeight(float scaleFactor);
+  // The part of region the camera draws into: the whole region, or for
+  // the cropping mappings its largest centred part of the camera's shape.
+  SbViewportRegion getViewportBounds(const SbViewportRegion & region) const;
 
   // In LEFT_VIEW and RIGHT_VIEW the eye moves by -adjustment/2 and
   // +adjustment/2 along the camera's x axis, and the frusta of both eyes meet
@@ -88,10 +94,13 @@ protected:
   SoCamera();
   ~SoCamera() override;
 
-  // Places the camera so that the sphere (centre, radius) fills the view
-  // whose width-to-height ratio is aspect, with the given slack; the sphere
-  // always has a positive radius here.
-  virtual void viewBoundingBox(const SbVec3f & centre, float radius, float aspect, float slack) = 0;
+  // Places the camera so that the bounding sphere of box (never empty here)
+  // fills the view whose width-to-height ratio is aspect, with the given
+  // slack.
+  virtual void viewBoundingBox(const SbBox3f & box, float aspect, float slack) = 0;
+  // The radius of the sphere around box; a single point gets 1, so that
+  // there is still a view around it.
+  static float boundingRadius(const SbBox3f & box);
 
   // nearDistance and farDistance, repaired with a warning from source when
   // they make no volume (near not positive, far not beyond near).
@@ -116,7 +125,13 @@ private:
   // The aspect ratio traversal builds the volume with, after cropping the
   // viewport where the mapping asks for it.
   float traversalAspect(SoState * state, ViewportMapping mapping);
+  static SbBool crops(ViewportMapping mapping);
+  // The largest centred part of viewport with the given aspect ratio.
+  static SbViewportRegion cropViewport(const SbViewportRegion & viewport, float aspect);
   float eyeOffset() const;
+  // The grey frame of the cropping mappings: FILL_FRAME fills what lies
+  // outside the cropped viewport, LINE_FRAME outlines it.
+  static void drawFrame(const SbViewportRegion & whole, const SbViewportRegion & cropped, SbBool fill);
   // Rotation by orientation, then translation to position.
   SbMatrix cameraFrame() const;
 

@@ -1,6 +1,7 @@
 #include <Inventor/nodes/SoCone.h>
 
 #include <Inventor/SoPrimitiveVertex.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/details/SoFaceDetail.h>
 #include <Inventor/misc/SoShapeTessellation.h>
@@ -128,6 +129,12 @@ SoCone::generateBottom(SoAction * action, const std::vector<SbVec2f> & ring, SbB
     shapeVertex(&vertex);
   }
   endShape();
+}
+
+void
+SoCone::GLRender(SoGLRenderAction * action)
+{
+  if (shouldGLRender(action)) GLRenderGeneratedPrimitives(action);
 }
 
 void

@@ -30,6 +30,7 @@ public:
   void removePart(Part part);
   SbBool hasPart(Part part) const;
 
+  void GLRender(SoGLRenderAction * action) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
 
 protected:

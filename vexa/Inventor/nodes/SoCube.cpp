@@ -1,6 +1,7 @@
 #include <Inventor/nodes/SoCube.h>
 
 #include <Inventor/SoPrimitiveVertex.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/details/SoFaceDetail.h>
 #include <Inventor/misc/SoShapeTessellation.h>
@@ -53,6 +54,12 @@ SoCube::generatePrimitives(SoAction * action)
     }
     endShape();
   }
+}
+
+void
+SoCube::GLRender(SoGLRenderAction * action)
+{
+  if (shouldGLRender(action)) GLRenderGeneratedPrimitives(action);
 }
 
 void

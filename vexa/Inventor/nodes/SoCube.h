@@ -21,6 +21,7 @@ public:
   static void initClass();
   SoCube();
 
+  void GLRender(SoGLRenderAction * action) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
 
 protected:

@@ -1,6 +1,7 @@
 #include <Inventor/nodes/SoCylinder.h>
 
 #include <Inventor/SoPrimitiveVertex.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/details/SoFaceDetail.h>
 #include <Inventor/misc/SoShapeTessellation.h>
@@ -109,6 +110,12 @@ SoCylinder::generateCap(SoAction * action, const std::vector<SbVec2f> & ring, Sb
     shapeVertex(&vertex);
   }
   endShape();
+}
+
+void
+SoCylinder::GLRender(SoGLRenderAction * action)
+{
+  if (shouldGLRender(action)) GLRenderGeneratedPrimitives(action);
 }
 
 void

@@ -18,20 +18,22 @@ public:
   // nChildren: the number of children expected.
   explicit SoGroup(int nChildren);
 
-  void addChild(SoNode * child);
-  void insertChild(SoNode * child, int newChildIndex);
+  // Virtual, so that groups with rules of their own about their children
+  // can enforce them.
+  virtual void addChild(SoNode * child);
+  virtual void insertChild(SoNode * child, int newChildIndex);
   // NULL when index is out of range.
-  SoNode * getChild(int index) const;
+  virtual SoNode * getChild(int index) const;
   // The index of the first occurrence of child, or -1.
-  int findChild(const SoNode * child) const;
-  int getNumChildren() const;
-  void removeChild(int index);
+  virtual int findChild(const SoNode * child) const;
+  virtual int getNumChildren() const;
+  virtual void removeChild(int index);
   // Removes the first occurrence of child.
-  void removeChild(SoNode * child);
-  void removeAllChildren();
-  void replaceChild(int index, SoNode * newChild);
+  virtual void removeChild(SoNode * child);
+  virtual void removeAllChildren();
+  virtual void replaceChild(int index, SoNode * newChild);
   // Replaces the first occurrence of oldChild.
-  void replaceChild(SoNode * oldChild, SoNode * newChild);
+  virtual void replaceChild(SoNode * oldChild, SoNode * newChild);
 
   SoChildList * getChildren() const override;
 

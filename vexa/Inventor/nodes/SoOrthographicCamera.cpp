@@ -1,5 +1,6 @@
 #include <Inventor/nodes/SoOrthographicCamera.h>
 
+#include <Inventor/SbBox3f.h>
 #include <Inventor/errors/SoDebugError.h>
 
 #include <cmath>
@@ -39,11 +40,17 @@ SoOrthographicCamera::getViewVolume(const float useAspectRatio) const
 }
 
 void
-SoOrthographicCamera::viewBoundingBox(const SbVec3f & centre, const float radius, const float aspect,
-                                      const float slack)
+SoOrthographicCamera::viewBoundingBox(const SbBox3f & box, const float aspect, const float slack)
 {
+  const float radius = boundingRadius(box);
   // A view narrower than high must fit the sphere into its width.
   const float fit = aspect < 1.0f ? aspect : 1.0f;
   height.setValue(2.0f * slack * radius / fit);
-  placeAround(centre, radius, 2.0f * radius);
+  placeAround(box.getCenter(), radius, 2.0f * radius);
+}
+
+void
+SoOrthographicCamera::scaleHeight(const float scaleFactor)
+{
+  height.setValue(height.getValue() * scaleFactor);
 }

@@ -17,13 +17,15 @@ public:
   SoOrthographicCamera();
 
   SbViewVolume getViewVolume(float useAspectRatio = 0.0f) const override;
+  // height times scaleFactor.
+  void scaleHeight(float scaleFactor) override;
 
 protected:
   ~SoOrthographicCamera() override;
 
   // The camera stands two radii from the centre, so the near plane keeps a
   // radius of room in front of the sphere.
-  void viewBoundingBox(const SbVec3f & centre, float radius, float aspect, float slack) override;
+  void viewBoundingBox(const SbBox3f & box, float aspect, float slack) override;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 
+#include <Inventor/SbBox3f.h>
 #include <Inventor/errors/SoDebugError.h>
 
 #include <algorithm>
@@ -53,11 +54,17 @@ SoPerspectiveCamera::getViewVolume(const float useAspectRatio) const
 }
 
 void
-SoPerspectiveCamera::viewBoundingBox(const SbVec3f & centre, const float radius, const float aspect,
-                                     const float slack)
+SoPerspectiveCamera::viewBoundingBox(const SbBox3f & box, const float aspect, const float slack)
 {
+  const float radius = boundingRadius(box);
   float halfAngle = 0.5f * usableHeightAngle("SoPerspectiveCamera::viewAll");
   // A view narrower than high must fit the sphere into its width.
   if (aspect < 1.0f) halfAngle = std::atan(std::tan(halfAngle) * aspect);
-  placeAround(centre, radius, slack * radius / std::sin(halfAngle));
+  placeAround(box.getCenter(), radius, slack * radius / std::sin(halfAngle));
+}
+
+void
+SoPerspectiveCamera::scaleHeight(const float scaleFactor)
+{
+  heightAngle.setValue(heightAngle.getValue() * scaleFactor);
 }

@@ -17,11 +17,13 @@ public:
   SoPerspectiveCamera();
 
   SbViewVolume getViewVolume(float useAspectRatio = 0.0f) const override;
+  // heightAngle times scaleFactor.
+  void scaleHeight(float scaleFactor) override;
 
 protected:
   ~SoPerspectiveCamera() override;
 
-  void viewBoundingBox(const SbVec3f & centre, float radius, float aspect, float slack) override;
+  void viewBoundingBox(const SbBox3f & box, float aspect, float slack) override;
 
 private:
   // heightAngle, kept inside (0, pi) with a warning from source.

@@ -3,6 +3,7 @@
 #include <Inventor/SbBox3f.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/elements/SoCullElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
 #include <Inventor/misc/SoChildList.h>
@@ -117,4 +118,16 @@ void
 SoSeparator::GLRenderOffPath(SoGLRenderAction *)
 {
   // Nothing under a separator beside the path affects what follows it.
+}
+
+void
+SoSeparator::getMatrix(SoGetMatrixAction * action)
+{
+  int numIndices;
+  const int * indices;
+  if (action->getPathCode(numIndices, indices) != SoAction::IN_PATH) return;
+  SoState * state = action->getState();
+  state->push();
+  children->traverseInPath(action, numIndices, indices);
+  state->pop();
 }

@@ -35,6 +35,9 @@ public:
   void GLRenderBelowPath(SoGLRenderAction * action) override;
   void GLRenderInPath(SoGLRenderAction * action) override;
   void GLRenderOffPath(SoGLRenderAction * action) override;
+  // Only the children on the path: beside it, nothing inside can move what
+  // follows.
+  void getMatrix(SoGetMatrixAction * action) override;
 
 protected:
   ~SoSeparator() override;

@@ -18,6 +18,7 @@
 #include <Inventor/elements/SoPickStyleElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoGLPrimitiveDrawer.h>
 #include <Inventor/misc/SoShapeTessellation.h>
 #include <Inventor/misc/SoState.h>
 
@@ -101,6 +102,7 @@ public:
   // The detail of the primitive being delivered, and the copy it may be.
   const SoDetail * deliveredDetail = nullptr;
   std::unique_ptr<SoDetail> deliveredCopy;
+  SoGLPrimitiveDrawer * drawer = nullptr;  // set while a GL render draws the primitives
 
   void hold(const SoPrimitiveVertex & v)
   {
@@ -259,6 +261,21 @@ SoShape::GLRenderBoundingBox(SoGLRenderAction * action)
 }
 
 void
+SoShape::GLRenderGeneratedPrimitives(SoGLRenderAction * action)
+{
+  SoGLPrimitiveDrawer drawer(action);
+  pimpl->drawer = &drawer;
+  generatePrimitives(action);
+  pimpl->drawer = nullptr;
+}
+
+SbBool
+SoShape::drawsInGL(SoAction * action) const
+{
+  return pimpl->drawer && action->isOfType(SoGLRenderAction::getClassTypeId());
+}
+
+void
 SoShape::computeObjectSpaceRay(SoRayPickAction * action)
 {
   action->setObjectSpace();
@@ -378,6 +395,10 @@ void
 SoShape::invokeTriangleCallbacks(SoAction * action, const SoPrimitiveVertex * v1, const SoPrimitiveVertex * v2,
                                  const SoPrimitiveVertex * v3)
 {
+  if (drawsInGL(action)) {
+    pimpl->drawer->triangle(v1, v2, v3);
+    return;
+  }
   const DeliveredVertices v(*pimpl, action->isOfType(SoCallbackAction::getClassTypeId()), {v1, v2, v3});
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickTriangle(static_cast<SoRayPickAction *>(action), v[0], v[1], v[2]);
@@ -390,6 +411,10 @@ SoShape::invokeTriangleCallbacks(SoAction * action, const SoPrimitiveVertex * v1
 void
 SoShape::invokeLineSegmentCallbacks(SoAction * action, const SoPrimitiveVertex * v1, const SoPrimitiveVertex * v2)
 {
+  if (drawsInGL(action)) {
+    pimpl->drawer->lineSegment(v1, v2);
+    return;
+  }
   const DeliveredVertices v(*pimpl, action->isOfType(SoCallbackAction::getClassTypeId()), {v1, v2});
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickLineSegment(static_cast<SoRayPickAction *>(action), v[0], v[1]);
@@ -402,6 +427,10 @@ SoShape::invokeLineSegmentCallbacks(SoAction * action, const SoPrimitiveVertex *
 void
 SoShape::invokePointCallbacks(SoAction * action, const SoPrimitiveVertex * v1)
 {
+  if (drawsInGL(action)) {
+    pimpl->drawer->point(v1);
+    return;
+  }
   const DeliveredVertices v(*pimpl, action->isOfType(SoCallbackAction::getClassTypeId()), {v1});
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickPoint(static_cast<SoRayPickAction *>(action), v[0]);

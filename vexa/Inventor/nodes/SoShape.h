@@ -71,6 +71,10 @@ protected:
   SbBool shouldRayPick(SoRayPickAction * action);
   SbBool shouldPrimitiveCount(SoGetPrimitiveCountAction * action);
   void GLRenderBoundingBox(SoGLRenderAction * action);
+  // Draws the primitives generatePrimitives makes, with their normals,
+  // texture coordinates and materials: the GL drawing of a shape whose
+  // primitives are all there is to it. Call it once shouldGLRender agreed.
+  void GLRenderGeneratedPrimitives(SoGLRenderAction * action);
 
   // The ray in this shape's object space (the model matrix, or the one given).
   void computeObjectSpaceRay(SoRayPickAction * action);
@@ -114,6 +118,8 @@ private:
   SbBox3f getObjectBox(SoAction * action);
   // The detail of the primitive being delivered, or NULL.
   const SoDetail * primitiveDetail() const;
+  // TRUE while GLRenderGeneratedPrimitives draws what action generates.
+  SbBool drawsInGL(SoAction * action) const;
 
   SoShapeP * pimpl;
 };

@@ -3,6 +3,7 @@
 #include <Inventor/SbSphere.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPrimitiveVertex.h>
+#include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/misc/SoShapeTessellation.h>
@@ -74,6 +75,12 @@ SoSphere::generatePrimitives(SoAction * action)
     }
   }
   endShape();
+}
+
+void
+SoSphere::GLRender(SoGLRenderAction * action)
+{
+  if (shouldGLRender(action)) GLRenderGeneratedPrimitives(action);
 }
 
 void

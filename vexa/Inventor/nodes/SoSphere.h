@@ -19,6 +19,7 @@ public:
   static void initClass();
   SoSphere();
 
+  void GLRender(SoGLRenderAction * action) override;
   // Exact: the ray meets the true sphere, not its tessellation. The picked
   // points have no detail.
   void rayPick(SoRayPickAction * action) override;

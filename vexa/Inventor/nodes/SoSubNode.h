@@ -16,11 +16,19 @@
 // SO_NODE_INIT_CLASS(Marker, SoNode, "Node"), and a constructor starting with
 // SO_NODE_CONSTRUCTOR(Marker) followed by SO_NODE_ADD_FIELD(size, (1.0f)).
 //
-// The type of a concrete node carries the index of its methods in the
-// actions' method tables (SoNode::getNextActionMethodIndex()). Registering
-// again while the type is set does nothing. The first constructor builds the
-// class field data from the parent's under the static data lock; later
-// constructors add the same names again, which the field data ignores.
+// Registration looks the parent type up by its name, which must be
+// registered before the class. The type of a node carries
+// the index of its methods in the actions' method tables
+// (SoNode::getNextActionMethodIndex()); abstract classes have no factory.
+// Registering again while the type is set does nothing: no second type, no
+// second at-exit function. The type id starts as the bad type at load time
+// and is the bad type again after atexit_cleanup, which SoDB::finish() runs.
+//
+// The first constructor builds the class field data from the parent's under
+// the static data lock, where every constructor also counts the instance;
+// until then getFieldDataPtr() points at NULL. Later constructors add the
+// same names again, which the field data ignores. classinstances is
+// protected so that derived classes can read their parent's count.
 //
 // SO_NODE_CONSTRUCTOR clears isBuiltIn, as extension classes need. Vexa's own
 // classes use SO_NODE_INTERNAL_CONSTRUCTOR, which sets it again, and
@@ -39,17 +47,21 @@
 
 // -- headers ---------------------------------------------------------------
 
+// A class local to one file (in an unnamed namespace) need not use every
+// static the macros give it.
 #define SO_NODE_ABSTRACT_HEADER(_class_)                                                           \
 public:                                                                                            \
-  static SoType getClassTypeId();                                                                  \
+  [[maybe_unused]] static SoType getClassTypeId();                                                 \
   SoType getTypeId() const override;                                                               \
   const SoFieldData * getFieldData() const override;                                               \
-  static const SoFieldData ** getFieldDataPtr();                                                   \
+  [[maybe_unused]] static const SoFieldData ** getFieldDataPtr();                                  \
   static void atexit_cleanup();                                                                    \
+                                                                                                   \
+protected:                                                                                         \
+  static unsigned int classinstances;                                                              \
                                                                                                    \
 private:                                                                                           \
   static SoType classTypeId;                                                                       \
-  static unsigned int classinstances;                                                              \
   static SoFieldData * fieldData;                                                                  \
   static const SoFieldData ** parentFieldData
 
@@ -62,7 +74,7 @@ public:                                                                         
 // -- sources ---------------------------------------------------------------
 
 #define SO_NODE_ABSTRACT_SOURCE(_class_)                                                           \
-  SoType _class_::classTypeId;                                                                     \
+  SoType _class_::classTypeId = SoType::badType();                                                 \
   unsigned int _class_::classinstances = 0;                                                        \
   SoFieldData * _class_::fieldData = nullptr;                                                      \
   const SoFieldData ** _class_::parentFieldData = nullptr;                                         \
@@ -89,13 +101,13 @@ public:                                                                         
 
 // -- registration ----------------------------------------------------------
 
-#define SO_NODE_INTERNAL_INIT(_class_, _name_, _parentclass_, _factory_)                           \
+#define SO_NODE_INTERNAL_INIT(_class_, _name_, _parentclass_, _parentname_, _factory_)            \
   do {                                                                                             \
     if (_class_::classTypeId != SoType::badType()) return;                                         \
-    assert(_parentclass_::getClassTypeId() != SoType::badType() &&                                 \
-           "you forgot init() on parentclass!");                                                   \
+    const SoType vx_parentType = SoType::fromName(_parentname_);                                   \
+    assert(vx_parentType != SoType::badType() && "you forgot init() on parentclass!");             \
     _class_::classTypeId =                                                                         \
-        SoType::createType(_parentclass_::getClassTypeId(), _name_, _factory_,                     \
+        SoType::createType(vx_parentType, _name_, _factory_,                                       \
                            static_cast<uint16_t>(SoNode::getNextActionMethodIndex()));             \
     SoNode::incNextActionMethodIndex();                                                            \
     _class_::parentFieldData = _parentclass_::getFieldDataPtr();                                   \
@@ -103,26 +115,28 @@ public:                                                                         
   } while (0)
 
 #define SO_NODE_INIT_CLASS(_class_, _parentclass_, _parentname_)                                   \
-  SO_NODE_INTERNAL_INIT(_class_, SO__QUOTE(_class_), _parentclass_, &_class_::createInstance)
+  SO_NODE_INTERNAL_INIT(_class_, SO__QUOTE(_class_), _parentclass_, _parentname_,                 \
+                        &_class_::createInstance)
 #define SO_NODE_INIT_ABSTRACT_CLASS(_class_, _parentclass_, _parentname_)                          \
-  SO_NODE_INTERNAL_INIT(_class_, SO__QUOTE(_class_), _parentclass_, nullptr)
+  SO_NODE_INTERNAL_INIT(_class_, SO__QUOTE(_class_), _parentclass_, _parentname_, nullptr)
 #define SO_NODE_INTERNAL_INIT_CLASS(_class_, _parentclass_, _parentname_)                          \
-  SO_NODE_INTERNAL_INIT(_class_, &SO__QUOTE(_class_)[2], _parentclass_, &_class_::createInstance)
+  SO_NODE_INTERNAL_INIT(_class_, &SO__QUOTE(_class_)[2], _parentclass_, _parentname_,             \
+                        &_class_::createInstance)
 #define SO_NODE_INTERNAL_INIT_ABSTRACT_CLASS(_class_, _parentclass_, _parentname_)                 \
-  SO_NODE_INTERNAL_INIT(_class_, &SO__QUOTE(_class_)[2], _parentclass_, nullptr)
+  SO_NODE_INTERNAL_INIT(_class_, &SO__QUOTE(_class_)[2], _parentclass_, _parentname_, nullptr)
 
 // -- construction ----------------------------------------------------------
 
 #define SO_NODE_CONSTRUCTOR(_class_)                                                               \
   do {                                                                                             \
     SoBase::staticDataLock();                                                                      \
-    assert(_class_::classTypeId != SoType::badType() && "you forgot init()!");                     \
     ++_class_::classinstances;                                                                     \
+    assert(_class_::classTypeId != SoType::badType() && "you forgot init()!");                     \
     if (!_class_::fieldData)                                                                       \
       _class_::fieldData =                                                                         \
           new SoFieldData(_class_::parentFieldData ? *_class_::parentFieldData : nullptr);         \
-    SoBase::staticDataUnlock();                                                                    \
     this->isBuiltIn = FALSE;                                                                       \
+    SoBase::staticDataUnlock();                                                                    \
   } while (0)
 
 #define SO_NODE_INTERNAL_CONSTRUCTOR(_class_)                                                      \

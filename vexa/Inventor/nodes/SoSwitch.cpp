@@ -5,7 +5,7 @@
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoChildList.h>
 
-#include <vector>
+#include <algorithm>
 
 SO_NODE_SOURCE(SoSwitch)
 
@@ -79,11 +79,16 @@ SoSwitch::doAction(SoAction * action)
     children->traverseInPath(action, numIndices, indices);
     return;
   }
-  // The indices belong to the action until its next getPathCode, which the
-  // children make.
-  const std::vector<int> pathChildren(indices, indices + numIndices);
-  for (size_t i = 0; i < pathChildren.size() && !action->hasTerminated(); ++i)
-    children->traverse(action, pathChildren[i]);
+  // The children on the path are read again after each one: edits during
+  // the traversal move them, and the paths follow.
+  int previous = -1;
+  while (!action->hasTerminated()) {
+    if (action->getPathCode(numIndices, indices) != SoAction::IN_PATH) return;
+    const int * next = std::upper_bound(indices, indices + numIndices, previous);
+    if (next == indices + numIndices) return;
+    previous = *next;
+    children->traverse(action, previous);
+  }
 }
 
 void
