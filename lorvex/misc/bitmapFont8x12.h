@@ -1,6 +1,8 @@
 #ifndef LORVEX_BITMAPFONT8X12_H
 #define LORVEX_BITMAPFONT8X12_H
 
+#include <lorvex/LorvexBasic.h>
+
 #include <cstdint>
 
 class SbImage;
@@ -23,20 +25,20 @@ enum Variant { OUTLINE, LEGEND };
 // 0 (blank) for every code without a glyph of its own, space included;
 // code - 32 for '!' to '~'; 95 to 100 for the Latin-1 letters
 // ae, o with stroke, a with ring, AE, O with stroke and A with ring.
-int32_t glyphNumber(unsigned char code);
+LORVEX_DLL_API int32_t glyphNumber(unsigned char code);
 
 // The 12 bytes of a glyph; the blank glyph, with a warning, for a number
 // outside 0 to NUM_GLYPHS - 1.
-const unsigned char * glyphBitmap(Variant variant, int glyph);
+LORVEX_DLL_API const unsigned char * glyphBitmap(Variant variant, int glyph);
 
 // The 12 bytes drawn for a character code.
-const unsigned char * characterBitmap(Variant variant, unsigned char code);
+LORVEX_DLL_API const unsigned char * characterBitmap(Variant variant, unsigned char code);
 
 // The glyph of a character code as a texture font takes it: an image of
 // 8 x 12 pixels with luminance and alpha, the top row first, both
 // components 255 where a bit of 0x7F is set and 0 elsewhere. Bit 7 is left
 // out, so image column 7 stays clear and characters can sit 7 pixels apart.
-void makeGlyphImage(Variant variant, unsigned char code, SbImage & glyph);
+LORVEX_DLL_API void makeGlyphImage(Variant variant, unsigned char code, SbImage & glyph);
 
 } // namespace bitmapFont8x12
 

@@ -5,6 +5,7 @@
 #include <Inventor/SbImage.h>
 #include <Inventor/SbVec2f.h>
 #include <Inventor/SbVec2s.h>
+#include <lorvex/LorvexBasic.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@ class SbString;
 class SbVec3f;
 class SoGLImage;
 
-class LxTextureFont {
+class LORVEX_DLL_API LxTextureFont {
 public:
   // A texture font: the glyphs of all 256 character codes in one image of
   // 16 x 16 cells (the atlas, which this image is), with per-character
