@@ -14,6 +14,7 @@ class SbString;
 class SbVec3f;
 class SoGLImage;
 
+// The texture font; so far it holds only its font image.
 class LORVEX_DLL_API LxTextureFont {
 public:
   // A texture font: the glyphs of all 256 character codes in one image of
@@ -34,10 +35,10 @@ public:
 
     // Drops the GL image, stores the metrics (a negative width stores the
     // cell width; values beyond 16 bits are clamped, with a warning) and
-    // puts the glyph into the character's cell. Only the rows and columns
-    // that both the glyph and the cell have are copied, and a glyph of
-    // another component count is not copied at all, each with a warning;
-    // what is not copied stays zero.
+    // puts the glyph into the character's cell, top-left corner first. A
+    // glyph smaller than the cell fills only its own rows and columns, and
+    // one of another component count is not copied, each with a warning;
+    // the rest of the cell is zero.
     void addGlyph(unsigned char c, const SbImage & glyph, int advance, int width, int xoffset);
     // A pair's advance replaces the first character's advance before the second.
     void setKerning(unsigned char first, unsigned char second, int advance);
