@@ -5,6 +5,7 @@
 #include <Inventor/nodes/SoFont.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoNormalBinding.h>
+#include <Inventor/nodes/SoPickStyle.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/misc/SoState.h>
 
@@ -164,7 +165,7 @@ TEST_F(CallbackOrder, GettersReadTheStateAndAHeldStateIsSeen)
 
 namespace {
 
-// The binding and font getters read what the nodes before the callback set.
+// The getters read what the nodes before the callback set, or the defaults.
 TEST(CallbackGetters, BindingsAndFontFollowTheNodes)
 {
   SoSeparator * root = new SoSeparator;
@@ -176,6 +177,9 @@ TEST(CallbackGetters, BindingsAndFontFollowTheNodes)
   SoFont * font = new SoFont;
   font->name = "Serif";
   font->size = 24.0f;
+  SoPickStyle * pickStyle = new SoPickStyle;
+  pickStyle->style = SoPickStyle::UNPICKABLE;
+  root->addChild(pickStyle);
   root->addChild(materials);
   root->addChild(normals);
   root->addChild(font);
@@ -187,12 +191,15 @@ TEST(CallbackGetters, BindingsAndFontFollowTheNodes)
     SoNormalBinding::Binding normals;
     SbName fontName;
     float fontSize;
+    SoPickStyle::Style pickStyle;
+    float decimation;
   } seen{};
   probe->setCallback(
       [](void * data, SoAction * running) {
         const SoCallbackAction * action = static_cast<SoCallbackAction *>(running);
-        *static_cast<Seen *>(data) = Seen{action->getMaterialBinding(), action->getNormalBinding(),
-                                          action->getFontName(), action->getFontSize()};
+        *static_cast<Seen *>(data) =
+            Seen{action->getMaterialBinding(), action->getNormalBinding(), action->getFontName(),
+                 action->getFontSize(),        action->getPickStyle(),     action->getDecimationPercentage()};
       },
       &seen);
   SoCallbackAction action;
@@ -201,6 +208,8 @@ TEST(CallbackGetters, BindingsAndFontFollowTheNodes)
   EXPECT_EQ(seen.normals, SoNormalBinding::OVERALL);
   EXPECT_EQ(seen.fontName, SbName("Serif"));
   EXPECT_FLOAT_EQ(seen.fontSize, 24.0f);
+  EXPECT_EQ(seen.pickStyle, SoPickStyle::UNPICKABLE);
+  EXPECT_FLOAT_EQ(seen.decimation, 1.0f);
   root->unref();
 }
 

@@ -7,6 +7,8 @@
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
+#include <Inventor/elements/SoDecimationPercentageElement.h>
+#include <Inventor/elements/SoDecimationTypeElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoEnvironmentElement.h>
 #include <Inventor/elements/SoFocalDistanceElement.h>
@@ -76,6 +78,8 @@ SoCallbackAction::initClass()
   SO_ENABLE(SoCallbackAction, SoComplexityTypeElement);
   SO_ENABLE(SoCallbackAction, SoDrawStyleElement);
   SO_ENABLE(SoCallbackAction, SoPickStyleElement);
+  SO_ENABLE(SoCallbackAction, SoDecimationTypeElement);
+  SO_ENABLE(SoCallbackAction, SoDecimationPercentageElement);
   SO_ENABLE(SoCallbackAction, SoFocalDistanceElement);
   SO_ENABLE(SoCallbackAction, SoCacheElement);
   SO_ENABLE(SoCallbackAction, SoLazyElement);
@@ -508,4 +512,28 @@ float
 SoCallbackAction::getFontSize() const
 {
   return SoFontSizeElement::get(getState());
+}
+
+SoPickStyle::Style
+SoCallbackAction::getPickStyle() const
+{
+  return static_cast<SoPickStyle::Style>(SoPickStyleElement::get(getState()));
+}
+
+SoDecimationTypeElement::Type
+SoCallbackAction::getDecimationType() const
+{
+  return SoDecimationTypeElement::get(getState());
+}
+
+float
+SoCallbackAction::getDecimationPercentage() const
+{
+  return SoDecimationPercentageElement::get(getState());
+}
+
+const SbVec3f &
+SoCallbackAction::getLightAttenuation() const
+{
+  return SoLightAttenuationElement::get(getState());
 }

@@ -8,12 +8,14 @@
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/actions/SoSubAction.h>
+#include <Inventor/elements/SoDecimationTypeElement.h>
 #include <Inventor/elements/SoTransparencyTypeElement.h>
 #include <Inventor/nodes/SoComplexity.h>
 #include <Inventor/nodes/SoDrawStyle.h>
 #include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoNormalBinding.h>
+#include <Inventor/nodes/SoPickStyle.h>
 #include <Inventor/nodes/SoShapeHints.h>
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinateBinding.h>
@@ -113,6 +115,10 @@ public:
   SoNormalBinding::Binding getNormalBinding() const;
   const SbName & getFontName() const;
   float getFontSize() const;
+  SoPickStyle::Style getPickStyle() const;
+  SoDecimationTypeElement::Type getDecimationType() const;
+  float getDecimationPercentage() const;
+  const SbVec3f & getLightAttenuation() const;
 
   // What the last pre-callbacks answered.
   Response getCurrentResponse() const { return response; }

@@ -27,8 +27,6 @@ void
 SoGetPrimitiveCountAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoGetPrimitiveCountAction, SoAction);
-  SoDecimationTypeElement::initClass();
-  SoDecimationPercentageElement::initClass();
   SO_ACTION_ADD_METHOD(SoNode, SoNode::getPrimitiveCountS);
   SO_ENABLE(SoGetPrimitiveCountAction, SoModelMatrixElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoViewingMatrixElement);

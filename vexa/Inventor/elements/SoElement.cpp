@@ -8,6 +8,8 @@
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoCullElement.h>
+#include <Inventor/elements/SoDecimationPercentageElement.h>
+#include <Inventor/elements/SoDecimationTypeElement.h>
 #include <Inventor/elements/SoDrawStyleElement.h>
 #include <Inventor/elements/SoEnvironmentElement.h>
 #include <Inventor/elements/SoFloatElement.h>
@@ -109,6 +111,8 @@ SoElement::initElements()
   SoReplacedMatrixElement::initClass();
 
   SoCacheElement::initClass();
+  SoDecimationPercentageElement::initClass();
+  SoDecimationTypeElement::initClass();
   SoComplexityElement::initClass();
   SoComplexityTypeElement::initClass();
   SoDrawStyleElement::initClass();
