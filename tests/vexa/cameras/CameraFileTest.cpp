@@ -12,25 +12,6 @@
 
 namespace {
 
-// Rotations travel as axis and angle, so their quaternions come back within
-// rounding; every other field comes back exactly.
-void
-expectSameFields(const SoNode * original, const SoNode * read, const std::string & text)
-{
-  ASSERT_NE(read, nullptr) << text;
-  ASSERT_EQ(read->getTypeId(), original->getTypeId()) << text;
-  const SoFieldData * data = original->getFieldData();
-  for (int i = 0; i < data->getNumFields(); ++i) {
-    const SoField * a = data->getField(original, i);
-    const SoField * b = data->getField(read, i);
-    const bool same = a->isOfType(SoSFRotation::getClassTypeId())
-                          ? static_cast<const SoSFRotation *>(a)->getValue().equals(
-                                static_cast<const SoSFRotation *>(b)->getValue(), 1e-6f)
-                          : a->isSame(*b);
-    EXPECT_TRUE(same) << data->getFieldName(i).getString() << " in\n" << text;
-  }
-}
-
 TEST(CameraFiles, EachCameraRoundTripsWithItsFields)
 {
   registerTestCameraClasses();
@@ -55,7 +36,7 @@ TEST(CameraFiles, EachCameraRoundTripsWithItsFields)
     SoSeparator * root = readScene(text);
     ASSERT_NE(root, nullptr) << text;
     ASSERT_EQ(root->getNumChildren(), 1) << text;
-    expectSameFields(c.node, root->getChild(0), text);
+    EXPECT_TRUE(sameFields(root->getChild(0), c.node)) << text;
     root->unref();
     c.node->unref();
   }

@@ -122,31 +122,6 @@ changeField(SoField * field)
   field->setDefault(FALSE);
 }
 
-std::string
-fieldName(const SoNode * node, int index)
-{
-  return node->getFieldData() ? node->getFieldData()->getFieldName(index).getString() : "";
-}
-
-void
-expectSameFields(const SoNode * written, const SoNode * read)
-{
-  const std::string type = written->getTypeId().getName().getString();
-  ASSERT_EQ(read->getTypeId(), written->getTypeId()) << type << " read back as " << read->getTypeId().getName();
-  const SoFieldData * fields = written->getFieldData();
-  if (!fields) return;
-  for (int i = 0; i < fields->getNumFields(); ++i) {
-    const SoField * original = fields->getField(written, i);
-    const SoField * copy = read->getField(fields->getFieldName(i));
-    ASSERT_NE(copy, nullptr) << type << "." << fieldName(written, i);
-    SbString before, after;
-    original->get(before);
-    copy->get(after);
-    EXPECT_TRUE(original->isSame(*copy)) << type << "." << fieldName(written, i) << " written as "
-                                          << before.getString() << ", read as " << after.getString();
-  }
-}
-
 // Writes one node of every type, each in a separator of its own, reads the
 // file back and compares node by node.
 void
@@ -180,7 +155,7 @@ roundTripEveryNode(bool changeFields)
     const SoGroup * original = static_cast<const SoGroup *>(scene->getChild(i));
     const SoGroup * back = static_cast<const SoGroup *>(copy->getChild(i));
     ASSERT_EQ(back->getNumChildren(), 1) << types[static_cast<size_t>(i)].getName().getString();
-    expectSameFields(original->getChild(0), back->getChild(0));
+    EXPECT_TRUE(sameFields(back->getChild(0), original->getChild(0)));
   }
   read->unref();
   scene->unref();

@@ -38,28 +38,6 @@ TEST(XformRegistration, TypesCarryTheirNamesAndParents)
   for (const RegisteredType & row : rows) expectRegistered(row);
 }
 
-// Rotations travel as axis and angle, so their quaternions come back within
-// rounding; every other field comes back exactly.
-bool
-sameValue(const SoField & original, const SoField & read)
-{
-  if (!original.isOfType(SoSFRotation::getClassTypeId())) return original.isSame(read);
-  return static_cast<const SoSFRotation &>(original).getValue().equals(
-      static_cast<const SoSFRotation &>(read).getValue(), 1e-6f);
-}
-
-void
-expectSameFields(const SoNode * original, const SoNode * read, const std::string & text)
-{
-  ASSERT_NE(read, nullptr) << text;
-  ASSERT_EQ(read->getTypeId(), original->getTypeId()) << text;
-  const SoFieldData * data = original->getFieldData();
-  for (int i = 0; i < data->getNumFields(); ++i)
-    EXPECT_TRUE(sameValue(*data->getField(original, i), *data->getField(read, i)))
-        << data->getFieldName(i).getString() << " in\n"
-        << text;
-}
-
 SoNode *
 withFields(SoNode * node, const char * fields)
 {
@@ -87,7 +65,7 @@ TEST(XformFiles, EachNodeRoundTripsWithItsFields)
     SoSeparator * root = readScene(text);
     ASSERT_NE(root, nullptr) << text;
     ASSERT_EQ(root->getNumChildren(), 1) << text;
-    expectSameFields(node, root->getChild(0), text);
+    EXPECT_TRUE(sameFields(root->getChild(0), node)) << text;
     root->unref();
     node->unref();
   }
