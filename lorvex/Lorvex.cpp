@@ -2,6 +2,7 @@
 
 #include <lorvex/elements/GLDepthBufferElement.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxTextureFont.h>
 
 namespace {
 
@@ -73,8 +74,8 @@ const Registration ORDER[] = {
     {"LxDynamicObjectKit", nullptr},
     {"LxTrackPointKit", nullptr},
     {"LxTrack", nullptr},
-    {"LxTextureFontElement", nullptr},
-    {"LxTextureFont", nullptr},
+    {"LxTextureFontElement", &LxTextureFontElement::initClass},
+    {"LxTextureFont", &LxTextureFont::initClass},
     {"LxTextureText2", nullptr},
     {"LxShadowText2", nullptr},
     {"LxTextureText2CollectorElement", nullptr},
