@@ -3,6 +3,7 @@
 #include <lorvex/elements/GLDepthBufferElement.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
 #include <lorvex/nodes/LxTextureFont.h>
+#include <lorvex/nodes/LxTextureText2.h>
 
 namespace {
 
@@ -76,7 +77,7 @@ const Registration ORDER[] = {
     {"LxTrack", nullptr},
     {"LxTextureFontElement", &LxTextureFontElement::initClass},
     {"LxTextureFont", &LxTextureFont::initClass},
-    {"LxTextureText2", nullptr},
+    {"LxTextureText2", &LxTextureText2::initClass},
     {"LxShadowText2", nullptr},
     {"LxTextureText2CollectorElement", nullptr},
     {"LxTextureText2Collector", nullptr},

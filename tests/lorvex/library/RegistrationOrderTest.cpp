@@ -99,7 +99,7 @@ const Row ORDER[] = {
     {"LxTextureFontElement", ELEMENT, "ReplacedElement", true},
     {"LxTextureFont", NODE, "Node", true, "LxTextureFontElement",
      {"GLRenderAction", "PickAction", "GetBoundingBoxAction"}},
-    {"LxTextureText2", NODE, "Shape", false},
+    {"LxTextureText2", NODE, "Shape", true},
     {"LxShadowText2", NODE, "Text2", false},
     {"LxTextureText2CollectorElement", ELEMENT, "Element", false},
     {"LxTextureText2Collector", NODE, "Separator", false, "LxTextureText2CollectorElement", {"GLRenderAction"}},
