@@ -26,28 +26,6 @@ namespace {
 
 typedef LxTextureFont::FontImage FontImage;
 
-// A font of 4 x 4 cells whose every glyph is a full block, 5 pixels apart:
-// its text cannot be mistaken for the default font's.
-FontImage *
-blockFont()
-{
-  FontImage * font = new FontImage(SbVec2s(4, 4), 0, 3, 0, 2);
-  const std::vector<unsigned char> full(4 * 4 * 2, 255);
-  const SbImage glyph(full.data(), SbVec2s(4, 4), 2);
-  for (int c = 0; c < 256; ++c) font->addGlyph(static_cast<unsigned char>(c), glyph, 5, 4, 0);
-  return font;
-}
-
-PixelSet
-blockInk(int count, int x, int y)
-{
-  PixelSet ink;
-  for (int i = 0; i < count; ++i)
-    for (int column = 0; column < 4; ++column)
-      for (int row = 0; row < 4; ++row) ink.insert({x + 5 * i + column, y + row});
-  return ink;
-}
-
 PixelSet
 unite(PixelSet a, const PixelSet & b)
 {

@@ -142,6 +142,44 @@ TEST_F(TextureText2Test, StringsTakeTheCurrentMaterialColour)
   root->unref();
 }
 
+// Per-part binding gives string i material i, clamped to the last one; the
+// picked point carries the index too.
+TEST_F(TextureText2Test, PerStringMaterialColoursEachEntry)
+{
+  SoMaterial * material = new SoMaterial;
+  material->diffuseColor.setValues(0, 2, std::vector<SbColor>{SbColor(1, 0, 0), SbColor(0, 1, 0)}.data());
+  SoMaterialBinding * binding = new SoMaterialBinding;
+  binding->value = SoMaterialBinding::PER_PART;
+  const int xs[] = {10, 40, 70};
+  SoSeparator * root =
+      scene({material, binding, text({"H", "H", "H"}, {atPixel(xs[0], 30), atPixel(xs[1], 30), atPixel(xs[2], 30)})});
+  render(root);
+  const unsigned char * buffer = renderer.getBuffer();
+  const int expectedGreen[] = {0, 255, 255};
+  for (int i = 0; i < 3; ++i) {
+    // Column 0 of the H is inked from its baseline up.
+    const unsigned char * p = buffer + 4 * (size_t(30) * WIDTH + size_t(xs[i] + 1));
+    EXPECT_EQ(int(p[0]), i == 0 ? 255 : 0) << "string " << i;
+    EXPECT_EQ(int(p[1]), expectedGreen[i]) << "string " << i;
+    EXPECT_EQ(pickAt(root, xs[i] + 1, 30) ? pickAt(root, xs[i] + 1, 30)->getMaterialIndex() : -1, i);
+  }
+  root->unref();
+}
+
+TEST_F(TextureText2Test, DrawsWithTheCurrentTextureFont)
+{
+  LxTextureFont * fontnode = new LxTextureFont;
+  fontnode->setFont(blockFont());
+  SoSeparator * inner = new SoSeparator;
+  inner->addChild(fontnode);
+  inner->addChild(text({"XX"}, {atPixel(10, 40)}));
+  SoSeparator * root = scene({inner, text({"XX"}, {atPixel(10, 20)})});
+  // The block font's line is 4 high with ascent 3: its cells start 1 below.
+  const PixelSet ink = render(root);
+  EXPECT_EQ(ink, unite({blockInk(2, 10, 39), lineAt("XX", 10, 20)})) << picture(ink);
+  root->unref();
+}
+
 TEST_F(TextureText2Test, LinesOfABlockAndStringsAtTheirPositions)
 {
   struct Case {

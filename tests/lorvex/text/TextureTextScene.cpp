@@ -14,6 +14,7 @@
 #include <GL/gl.h>
 
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -116,4 +117,24 @@ square(float x0, float y0, float x1, float y1, bool front)
   group->addChild(coords);
   group->addChild(new SoFaceSet);
   return group;
+}
+
+LxTextureFont::FontImage *
+blockFont()
+{
+  LxTextureFont::FontImage * font = new LxTextureFont::FontImage(SbVec2s(4, 4), 0, 3, 0, 2);
+  const std::vector<unsigned char> full(4 * 4 * 2, 255);
+  const SbImage glyph(full.data(), SbVec2s(4, 4), 2);
+  for (int c = 0; c < 256; ++c) font->addGlyph(static_cast<unsigned char>(c), glyph, 5, 4, 0);
+  return font;
+}
+
+PixelSet
+blockInk(int count, int x, int y)
+{
+  PixelSet ink;
+  for (int i = 0; i < count; ++i)
+    for (int column = 0; column < 4; ++column)
+      for (int row = 0; row < 4; ++row) ink.insert({x + 5 * i + column, y + row});
+  return ink;
 }

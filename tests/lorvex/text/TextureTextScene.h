@@ -43,6 +43,14 @@ protected:
 // (x, y). The string lives as long as the node.
 SoCallback * bundleText(const std::string & text, int x, int y);
 
+// A font of 4 x 4 cells, ascent 3 and descent 0, whose every glyph is a
+// full block, 5 pixels apart: its text cannot be mistaken for the default
+// font's.
+LxTextureFont::FontImage * blockFont();
+// The pixels of count blocks of that font with the first cell's lower-left
+// corner at (x, y).
+PixelSet blockInk(int count, int x, int y);
+
 // A square with its corners at (x0, y0) and (x1, y1) in object space at
 // z = 0, wound counter-clockwise seen from +z when front is TRUE.
 SoNode * square(float x0, float y0, float x1, float y1, bool front);
