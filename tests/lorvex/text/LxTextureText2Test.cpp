@@ -317,6 +317,37 @@ TEST_F(TextureText2Test, PicksHitTheStringRectangleWithItsIndex)
   root->unref();
 }
 
+// The pick rectangle follows justification and rotation: "AAA" is 21
+// pixels wide, the default font 3 below and 8 above the anchor, 12 high.
+TEST_F(TextureText2Test, PickRectangleFollowsJustificationAndRotation)
+{
+  struct Case {
+    const char * name;
+    int horizontal, vertical;
+    float angle;
+    int hitx, hity, missx, missy;  // relative to the anchor pixel
+  };
+  const Case cases[] = {
+      {"left bottom", LxTextureText2::LEFT, LxTextureText2::BOTTOM, 0.0f, 19, -2, -3, 2},
+      {"right", LxTextureText2::RIGHT, LxTextureText2::BOTTOM, 0.0f, -19, 2, 3, 2},
+      {"center", LxTextureText2::CENTER, LxTextureText2::BOTTOM, 0.0f, -9, 2, 12, 2},
+      {"top", LxTextureText2::LEFT, LxTextureText2::TOP, 0.0f, 5, -10, 5, 2},
+      {"vcenter", LxTextureText2::LEFT, LxTextureText2::VCENTER, 0.0f, 5, -5, 5, 7},
+      {"quarter turn", LxTextureText2::LEFT, LxTextureText2::BOTTOM, float(M_PI / 2), -5, 15, 15, 2},
+  };
+  const int x = 50, y = 30;
+  for (const Case & c : cases) {
+    LxTextureText2 * node = text({"AAA"}, {atPixel(x, y)});
+    node->justification = c.horizontal;
+    node->verticalJustification = c.vertical;
+    node->rotation.setValue(c.angle);
+    SoSeparator * root = scene({node});
+    EXPECT_NE(pickAt(root, x + c.hitx, y + c.hity), nullptr) << c.name;
+    EXPECT_EQ(pickAt(root, x + c.missx, y + c.missy), nullptr) << c.name;
+    root->unref();
+  }
+}
+
 TEST_F(TextureText2Test, PickOnPixelHitsOnlyInkedTexels)
 {
   LxTextureText2 * node = text({"H"}, {atPixel(20, 30)});
