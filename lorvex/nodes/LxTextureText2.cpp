@@ -74,6 +74,14 @@ distanceToLine(const SbVec3f & point, const SbVec3f & a, const SbVec3f & b)
   return (point - SbLine(a, b).getClosestPoint(point)).length();
 }
 
+// A pixel offset of the pick inside a string, or -1 where it cannot be
+// one (a degenerate rectangle can stretch it beyond any string).
+int
+pixelOffset(float value)
+{
+  return value >= 0.0f && value < 1.0e6f ? int(value) : -1;
+}
+
 unsigned char
 codeAt(const SbString & s, int i)
 {
@@ -455,8 +463,9 @@ LxTextureText2::inkedAt(SoState * state, const SbString & line, const SbVec3f & 
   if (!atlas) return FALSE;
   const float across = (corners[1] - corners[0]).length(), down = (corners[3] - corners[0]).length();
   if (across <= 0.0f || down <= 0.0f) return FALSE;
-  const int px = int(float(font->stringWidth(line)) * distanceToLine(hit, corners[0], corners[3]) / across);
-  const int py = int(float(font->height()) * distanceToLine(hit, corners[2], corners[3]) / down);
+  const int px = pixelOffset(float(font->stringWidth(line)) * distanceToLine(hit, corners[0], corners[3]) / across);
+  const int py = pixelOffset(float(font->height()) * distanceToLine(hit, corners[2], corners[3]) / down);
+  if (px < 0 || py < 0) return FALSE;
   const SbVec2s cellsize = font->getGlyphSizePixels();
   int pen = 0;
   for (int i = 0; i < line.getLength(); ++i) {
