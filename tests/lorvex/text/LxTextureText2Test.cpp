@@ -11,7 +11,9 @@
 #include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
+#include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/nodes/SoTranslation.h>
 
 #include "TextureTextScene.h"
 #include "support/DebugErrorCapture.h"
@@ -267,6 +269,30 @@ TEST_F(TextureText2Test, DepthAndMaxRangeHideStrings)
     EXPECT_EQ(ink, c.drawn ? lineAt("Hi", X0, Y0) : PixelSet()) << "z " << c.z << ", maxRange " << c.maxRange;
     root->unref();
   }
+}
+
+// Under a perspective camera and a transformation the string still sits at
+// its anchor's projected pixel, and picks where it is drawn.
+TEST_F(TextureText2Test, PerspectiveAnchorIsDrawnAndPickedAtItsProjection)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  SoPerspectiveCamera * camera = new SoPerspectiveCamera;
+  camera->position.setValue(0.0f, 0.0f, 5.0f);
+  root->addChild(camera);
+  SoTranslation * move = new SoTranslation;
+  move->translation.setValue(0.5f, 0.25f, -1.0f);
+  root->addChild(move);
+  LxTextureText2 * node = text({"Hi"}, {SbVec3f(0.5f, 0.25f, -1.0f)});
+  root->addChild(node);
+  SbVec3f screen;
+  camera->getViewVolume(float(WIDTH) / float(HEIGHT)).projectToScreen(SbVec3f(1.0f, 0.5f, -2.0f), screen);
+  const int x = int(screen[0] * WIDTH), y = int(screen[1] * HEIGHT);
+  const PixelSet ink = render(root);
+  EXPECT_EQ(ink, lineAt("Hi", x, y)) << x << ", " << y << "\n" << picture(ink);
+  EXPECT_EQ(stringIndexOf(pickAt(root, x + 3, y + 2)), 0);
+  EXPECT_EQ(pickAt(root, x + 3, y + 12), nullptr);
+  root->unref();
 }
 
 TEST_F(TextureText2Test, RotationTurnsTheLinesAboutTheAnchorPixel)
