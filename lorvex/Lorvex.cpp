@@ -2,6 +2,8 @@
 
 #include <lorvex/elements/GLDepthBufferElement.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxTextureFont.h>
+#include <lorvex/nodes/LxTextureText2.h>
 
 namespace {
 
@@ -73,9 +75,9 @@ const Registration ORDER[] = {
     {"LxDynamicObjectKit", nullptr},
     {"LxTrackPointKit", nullptr},
     {"LxTrack", nullptr},
-    {"LxTextureFontElement", nullptr},
-    {"LxTextureFont", nullptr},
-    {"LxTextureText2", nullptr},
+    {"LxTextureFontElement", &LxTextureFontElement::initClass},
+    {"LxTextureFont", &LxTextureFont::initClass},
+    {"LxTextureText2", &LxTextureText2::initClass},
     {"LxShadowText2", nullptr},
     {"LxTextureText2CollectorElement", nullptr},
     {"LxTextureText2Collector", nullptr},

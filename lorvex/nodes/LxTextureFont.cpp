@@ -2,8 +2,13 @@
 
 #include <Inventor/SbString.h>
 #include <Inventor/SbVec3f.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/actions/SoPickAction.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoGLImage.h>
+#include <lorvex/misc/bitmapFont8x12.h>
+#include <vx/atexit.h>
 #include <vx/bytes.h>
 
 #include <GL/gl.h>
@@ -55,6 +60,136 @@ codeAt(const SbString & s, int i)
 }
 
 } // namespace
+
+SO_NODE_SOURCE(LxTextureFont)
+
+LxTextureFont::FontImage * LxTextureFont::defaultFont = nullptr;
+
+void
+LxTextureFont::initClass()
+{
+  SO_NODE_INIT_CLASS(LxTextureFont, SoNode, "Node");
+  SO_ENABLE(SoGLRenderAction, LxTextureFontElement);
+  SO_ENABLE(SoPickAction, LxTextureFontElement);
+  SO_ENABLE(SoGetBoundingBoxAction, LxTextureFontElement);
+  defaultFont = makeDefaultFont();
+  vx_vexa_atexit(&LxTextureFont::destroyClass);
+}
+
+void
+LxTextureFont::destroyClass()
+{
+  delete defaultFont;
+  defaultFont = nullptr;
+}
+
+LxTextureFont::FontImage *
+LxTextureFont::makeDefaultFont()
+{
+  const int advance = 7;
+  FontImage * made = new FontImage(SbVec2s(bitmapFont8x12::WIDTH, bitmapFont8x12::HEIGHT), 0, 8, 3, 2);
+  SbImage glyph;
+  for (int c = 0; c < 256; ++c) {
+    bitmapFont8x12::makeGlyphImage(bitmapFont8x12::OUTLINE, static_cast<unsigned char>(c), glyph);
+    made->addGlyph(static_cast<unsigned char>(c), glyph, advance, bitmapFont8x12::WIDTH, 0);
+  }
+  return made;
+}
+
+LxTextureFont::FontImage *
+LxTextureFont::getDefaultFont()
+{
+  return defaultFont;
+}
+
+LxTextureFont::LxTextureFont() : font(nullptr)
+{
+  SO_NODE_CONSTRUCTOR(LxTextureFont);
+}
+
+LxTextureFont::~LxTextureFont()
+{
+  delete font;
+}
+
+// The default font belongs to the class, and the node's own image must
+// survive being handed back to it, so neither is ever deleted here.
+void
+LxTextureFont::setFont(FontImage * newfont)
+{
+  touch();
+  if (newfont == defaultFont) newfont = nullptr;
+  if (newfont == font) return;
+  delete font;
+  font = newfont;
+}
+
+LxTextureFont::FontImage *
+LxTextureFont::getFont() const
+{
+  return font ? font : defaultFont;
+}
+
+void
+LxTextureFont::doAction(SoAction * action)
+{
+  LxTextureFontElement::set(action->getState(), this, getFont());
+}
+
+void
+LxTextureFont::GLRender(SoGLRenderAction * action)
+{
+  doAction(action);
+}
+
+void
+LxTextureFont::getBoundingBox(SoGetBoundingBoxAction * action)
+{
+  doAction(action);
+}
+
+void
+LxTextureFont::pick(SoPickAction * action)
+{
+  doAction(action);
+}
+
+SO_ELEMENT_SOURCE(LxTextureFontElement)
+
+void
+LxTextureFontElement::initClass()
+{
+  SO_ELEMENT_INIT_CLASS(LxTextureFontElement, SoReplacedElement);
+}
+
+void
+LxTextureFontElement::set(SoState * state, SoNode * node, LxTextureFont::FontImage * font)
+{
+  LxTextureFontElement * element = static_cast<LxTextureFontElement *>(getElement(state, classStackIndex, node));
+  if (element) element->font = font ? font : LxTextureFont::getDefaultFont();
+}
+
+const LxTextureFont::FontImage *
+LxTextureFontElement::get(SoState * state)
+{
+  const LxTextureFontElement * element =
+      static_cast<const LxTextureFontElement *>(getConstElement(state, classStackIndex));
+  return element ? element->font : LxTextureFont::getDefaultFont();
+}
+
+void
+LxTextureFontElement::init(SoState * state)
+{
+  inherited::init(state);
+  font = LxTextureFont::getDefaultFont();
+}
+
+void
+LxTextureFontElement::push(SoState * state)
+{
+  inherited::push(state);
+  font = static_cast<const LxTextureFontElement *>(getNextInStack())->font;
+}
 
 LxTextureFont::FontImage::FontImage(const SbVec2s & size, int leadingpixels, int ascentpixels,
                                     int descentpixels, int components)

@@ -1,0 +1,510 @@
+#include <lorvex/nodes/LxTextureText2.h>
+
+#include <lorvex/nodes/LxTextureFont.h>
+#include <lorvex/nodes/LxTextureFontBundle.h>
+
+#include <Inventor/SbBox3f.h>
+#include <Inventor/SbLine.h>
+#include <Inventor/SbMatrix.h>
+#include <Inventor/SbPlane.h>
+#include <Inventor/SbString.h>
+#include <Inventor/SbVec2f.h>
+#include <Inventor/SbViewVolume.h>
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoPickedPoint.h>
+#include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
+#include <Inventor/details/SoTextDetail.h>
+#include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoLightModelElement.h>
+#include <Inventor/elements/SoMaterialBindingElement.h>
+#include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoProjectionMatrixElement.h>
+#include <Inventor/elements/SoViewVolumeElement.h>
+#include <Inventor/elements/SoViewingMatrixElement.h>
+#include <Inventor/elements/SoViewportRegionElement.h>
+#include <Inventor/errors/SoDebugError.h>
+#include <Inventor/misc/SoMaterialBundle.h>
+#include <Inventor/misc/SoState.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Anchors this far from the viewport's origin, in pixels, are not drawn.
+const float pixelLimit = 3000.0f;
+const float degreesPerRadian = 57.29578f;
+
+SbBool
+perStringMaterial(SoState * state)
+{
+  return SoMaterialBindingElement::get(state) != SoMaterialBindingElement::OVERALL;
+}
+
+// The distance of a world point in front of the eye.
+float
+depthInFront(const SbViewVolume & volume, const SbVec3f & world)
+{
+  return -volume.getPlane(0.0f).getDistance(world);
+}
+
+SbBool
+withinDepth(const SbViewVolume & volume, float depth, float maxrange)
+{
+  if (!(depth > volume.getNearDist() && depth <= volume.getNearDist() + volume.getDepth())) return FALSE;
+  return maxrange <= 0.0f || depth <= maxrange;
+}
+
+// Maps normalized device x and y from -1..1 to 0..1, keeping z.
+SbMatrix
+deviceToUnit()
+{
+  return SbMatrix(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.5f, 0.5f, 0.0f, 1.0f);
+}
+
+float
+distanceToLine(const SbVec3f & point, const SbVec3f & a, const SbVec3f & b)
+{
+  if (a == b) return (point - a).length();
+  return (point - SbLine(a, b).getClosestPoint(point)).length();
+}
+
+// A pixel offset of the pick inside a string, or -1 where it cannot be
+// one (a degenerate rectangle can stretch it beyond any string).
+int
+pixelOffset(float value)
+{
+  return value >= 0.0f && value < 1.0e6f ? int(value) : -1;
+}
+
+unsigned char
+codeAt(const SbString & s, int i)
+{
+  return i < s.getLength() ? static_cast<unsigned char>(s[i]) : 0;
+}
+
+} // namespace
+
+// What the getters give for one traversal, and the entry rules built on it.
+struct LxTextureText2::Data {
+  int ns = 0, np = 0, nr = 0, ni = 0;
+  const SbString * strings = nullptr;
+  const SbVec3f * positions = nullptr;
+  const float * rotations = nullptr;
+  const int * indices = nullptr;
+
+  int entryCount() const { return ni > 0 ? ni : ns; }
+  int entry(int k) const { return ni > 0 ? indices[k] : k; }
+  // An entry draws only where it has a position and a string.
+  bool drawable(int i) const { return i >= 0 && i < np && ns > 0; }
+  int stringOf(int i) const { return i < ns ? i : ns - 1; }
+  float rotationOf(int i) const
+  {
+    if (nr < 2) return nr == 1 ? rotations[0] : 0.0f;
+    return i < nr ? rotations[i] : 0.0f;
+  }
+};
+
+// The matrices and sizes that place text on screen.
+struct LxTextureText2::View {
+  SbMatrix model;
+  // Object space to viewport units 0..1 in x and y, device depth in z.
+  SbMatrix full;
+  SbViewVolume volume;
+  int width = 1, height = 1;
+  float maxRange = -1.0f;
+  Justification justification = LEFT;
+  VerticalJustification vertical = BOTTOM;
+};
+
+SO_NODE_SOURCE(LxTextureText2)
+
+void
+LxTextureText2::initClass()
+{
+  SO_NODE_INIT_CLASS(LxTextureText2, SoShape, "Shape");
+}
+
+LxTextureText2::LxTextureText2()
+{
+  SO_NODE_CONSTRUCTOR(LxTextureText2);
+  SO_NODE_ADD_FIELD(string, (""));
+  SO_NODE_ADD_FIELD(justification, (LEFT));
+  SO_NODE_ADD_FIELD(verticalJustification, (BOTTOM));
+  SO_NODE_ADD_FIELD(maxRange, (-1.0f));
+  SO_NODE_ADD_FIELD(position, (0.0f, 0.0f, 0.0f));
+  SO_NODE_ADD_FIELD(offset, (0.0f, 0.0f, 0.0f));
+  SO_NODE_ADD_FIELD(rotation, (0.0f));
+  SO_NODE_ADD_FIELD(pickOnPixel, (FALSE));
+  SO_NODE_ADD_FIELD(stringIndex, (0));
+  stringIndex.setNum(0);
+  stringIndex.setDefault(TRUE);
+
+  SO_NODE_DEFINE_ENUM_VALUE(Justification, CENTER);
+  SO_NODE_DEFINE_ENUM_VALUE(Justification, LEFT);
+  SO_NODE_DEFINE_ENUM_VALUE(Justification, RIGHT);
+  SO_NODE_SET_SF_ENUM_TYPE(justification, Justification);
+  SO_NODE_DEFINE_ENUM_VALUE(VerticalJustification, TOP);
+  SO_NODE_DEFINE_ENUM_VALUE(VerticalJustification, BOTTOM);
+  SO_NODE_DEFINE_ENUM_VALUE(VerticalJustification, VCENTER);
+  SO_NODE_SET_SF_ENUM_TYPE(verticalJustification, VerticalJustification);
+}
+
+LxTextureText2::~LxTextureText2() = default;
+
+LxTextureText2::Justification
+LxTextureText2::horizontalOf(int value)
+{
+  return value == RIGHT || value == CENTER ? static_cast<Justification>(value) : LEFT;
+}
+
+LxTextureText2::VerticalJustification
+LxTextureText2::verticalOf(int value)
+{
+  return value == TOP || value == VCENTER ? static_cast<VerticalJustification>(value) : BOTTOM;
+}
+
+LxTextureText2::Justification
+LxTextureText2::currentJustification() const
+{
+  const int value = justification.getValue();
+  if (value != LEFT && value != RIGHT && value != CENTER && value != warnedJustification) {
+    warnedJustification = value;
+    SoDebugError::postWarning("LxTextureText2::justification", "%d is not LEFT, RIGHT or CENTER; using LEFT",
+                              value);
+  }
+  return horizontalOf(value);
+}
+
+LxTextureText2::VerticalJustification
+LxTextureText2::currentVerticalJustification() const
+{
+  const int value = verticalJustification.getValue();
+  if (value != BOTTOM && value != TOP && value != VCENTER && value != warnedVerticalJustification) {
+    warnedVerticalJustification = value;
+    SoDebugError::postWarning("LxTextureText2::verticalJustification",
+                              "%d is not BOTTOM, TOP or VCENTER; using BOTTOM", value);
+  }
+  return verticalOf(value);
+}
+
+int
+LxTextureText2::getStrings(SoState *, const SbString *& strings)
+{
+  const int count = string.getNum();
+  strings = count > 0 ? string.getValues(0) : nullptr;
+  return count;
+}
+
+int
+LxTextureText2::getPositions(SoState *, const SbVec3f *& positions)
+{
+  const int count = position.getNum();
+  positions = count > 0 ? position.getValues(0) : nullptr;
+  return count;
+}
+
+int
+LxTextureText2::getRotations(SoState *, const float *& rotations)
+{
+  const int count = rotation.getNum();
+  rotations = count > 0 ? rotation.getValues(0) : nullptr;
+  return count;
+}
+
+int
+LxTextureText2::getStringIndices(SoState *, const int *& indices)
+{
+  const int count = stringIndex.getNum();
+  indices = count > 0 ? stringIndex.getValues(0) : nullptr;
+  return count;
+}
+
+LxTextureText2::Data
+LxTextureText2::readData(SoState * state)
+{
+  Data data;
+  data.ns = getStrings(state, data.strings);
+  data.np = getPositions(state, data.positions);
+  data.nr = getRotations(state, data.rotations);
+  data.ni = getStringIndices(state, data.indices);
+  // A subclass's count without values counts as none.
+  if (!data.strings) data.ns = 0;
+  if (!data.positions) data.np = 0;
+  if (!data.rotations) data.nr = 0;
+  if (!data.indices) data.ni = 0;
+  return data;
+}
+
+// Strings below a collecting text collector are to be handed to it instead
+// of drawn here; the collector is not part of the library yet.
+void
+LxTextureText2::GLRender(SoGLRenderAction * action)
+{
+  SoState * state = action->getState();
+  const Data data = readData(state);
+  if (data.ns == 0 || (data.ns == 1 && data.ni == 0 && data.strings[0].getLength() == 0)) return;
+  drawText(action, data);
+}
+
+void
+LxTextureText2::drawText(SoGLRenderAction * action, const Data & data)
+{
+  SoState * state = action->getState();
+  LxTextureFontBundle bundle(action);
+  SoCacheElement::invalidate(state);
+  if (!shouldGLRender(action)) return;
+  SoLightModelElement::set(state, SoLightModelElement::BASE_COLOR);
+  SoMaterialBundle materials(action);
+  materials.sendFirst();
+
+  View view;
+  view.model = SoModelMatrixElement::get(state);
+  view.full = view.model;
+  view.full.multRight(SoViewingMatrixElement::get(state));
+  view.full.multRight(SoProjectionMatrixElement::get(state));
+  view.full.multRight(deviceToUnit());
+  view.volume = SoViewVolumeElement::get(state);
+  const SbVec2s size = SoViewportRegionElement::get(state).getViewportSizePixels();
+  view.width = size[0];
+  view.height = size[1];
+  view.maxRange = maxRange.getValue();
+  view.justification = currentJustification();
+  view.vertical = currentVerticalJustification();
+
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0.0, view.width, 0.0, view.height, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glPushAttrib(GL_DEPTH_BUFFER_BIT);
+  glDepthFunc(GL_LEQUAL);
+
+  const SbVec3f shift = offset.getValue();
+  if (data.np > 1 || data.ni > 0) {
+    const SbBool perstring = perStringMaterial(state);
+    for (int k = 0; k < data.entryCount(); ++k) {
+      const int i = data.entry(k);
+      if (!data.drawable(i)) continue;
+      if (perstring) materials.send(i, FALSE);
+      drawBlock(view, bundle, &data.strings[data.stringOf(i)], 1, data.positions[i] + shift, data.rotationOf(i));
+    }
+  } else {
+    const SbVec3f anchor = data.np == 1 ? data.positions[0] + shift : shift;
+    drawBlock(view, bundle, data.strings, data.ns, anchor, data.nr > 0 ? data.rotations[0] : 0.0f);
+  }
+
+  glPopAttrib();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
+
+void
+LxTextureText2::drawBlock(const View & view, const LxTextureFontBundle & bundle, const SbString * lines, int count,
+                          const SbVec3f & anchor, float angle) const
+{
+  SbVec3f world;
+  view.model.multVecMatrix(anchor, world);
+  if (!withinDepth(view.volume, depthInFront(view.volume, world), view.maxRange)) return;
+  SbVec3f q;
+  view.full.multVecMatrix(anchor, q);
+  const float px = q[0] * float(view.width), py = q[1] * float(view.height);
+  if (!(std::fabs(px) < pixelLimit && std::fabs(py) < pixelLimit)) return;
+  const int X = int(px), Y = int(py);
+
+  const int ascent = bundle.getAscent(), lineheight = bundle.height(), leading = bundle.getLeading();
+  int top = ascent;
+  const int bottom = ascent - count * (lineheight + leading) + leading;
+  const int16_t half = static_cast<int16_t>(static_cast<int16_t>(top - bottom) / 2);
+  if (view.vertical == TOP) top -= ascent;
+  if (view.vertical == VCENTER) top -= half;
+
+  for (int k = 0; k < count; ++k) {
+    const SbString & line = lines[k];
+    if (line.getLength() == 0) continue;
+    const int w = bundle.stringWidth(line);
+    const int x = view.justification == RIGHT ? X - w : view.justification == CENTER ? X - w / 2 : X;
+    const int y = Y + top - (k + 1) * lineheight;
+    if (angle != 0.0f) {
+      glPushMatrix();
+      glTranslatef(float(X), float(Y), 0.0f);
+      glRotatef(angle * degreesPerRadian, 0.0f, 0.0f, 1.0f);
+      glTranslatef(float(-X), float(-Y), 0.0f);
+    }
+    drawLine(bundle, line, x, y, q[2]);
+    if (angle != 0.0f) glPopMatrix();
+  }
+}
+
+void
+LxTextureText2::drawLine(const LxTextureFontBundle & bundle, const SbString & line, int x, int y, float z) const
+{
+  bundle.begin();
+  bundle.renderString(line, SbVec3f(float(x), float(y), z));
+  bundle.end();
+}
+
+void
+LxTextureText2::buildStringQuad(SoAction * action, int index, SbVec3f & p1, SbVec3f & p2, SbVec3f & p3,
+                                SbVec3f & p4)
+{
+  SoState * state = action->getState();
+  const Data data = readData(state);
+  const SbMatrix & model = SoModelMatrixElement::get(state);
+  const SbViewVolume & volume = SoViewVolumeElement::get(state);
+  const SbVec2s size = SoViewportRegionElement::get(state).getViewportSizePixels();
+  const LxTextureFont::FontImage * font = LxTextureFontElement::get(state);
+
+  // An index without a position or a string gets the rectangle of an empty
+  // string at the offset.
+  const bool placed = index >= 0 && index < data.np;
+  SbVec3f world;
+  model.multVecMatrix((placed ? data.positions[index] : SbVec3f(0, 0, 0)) + offset.getValue(), world);
+  SbVec3f screen;
+  volume.projectToScreen(world, screen);
+  const float depth = depthInFront(volume, world);
+
+  const int w = placed && data.ns > 0 && font ? font->stringWidth(data.strings[data.stringOf(index)]) : 0;
+  const float ascent = font ? float(font->getAscent()) : 0.0f, descent = font ? float(font->getDescent()) : 0.0f;
+  const float lineheight = ascent + descent + 1.0f;
+  float left = 0.0f, right = float(w);
+  if (currentJustification() == RIGHT) {
+    left = -(float(w) - 0.4f);
+    right = 0.4f;
+  } else if (currentJustification() == CENTER) {
+    left = -float(w) / 2.0f;
+    right = float(w) / 2.0f;
+  }
+  float low = -descent, high = ascent;
+  if (currentVerticalJustification() == TOP) {
+    low = -lineheight;
+    high = 0.0f;
+  } else if (currentVerticalJustification() == VCENTER) {
+    low = -lineheight / 2.0f;
+    high = lineheight / 2.0f;
+  }
+
+  const float angle = placed ? data.rotationOf(index) : 0.0f;
+  const float c = std::cos(angle), s = std::sin(angle);
+  const SbVec2f corners[4] = {{left, low}, {right, low}, {right, high}, {left, high}};
+  const SbMatrix inverse = model.inverse();
+  SbVec3f * out[4] = {&p1, &p2, &p3, &p4};
+  for (int k = 0; k < 4; ++k) {
+    const SbVec2f turned(corners[k][0] * c - corners[k][1] * s, corners[k][0] * s + corners[k][1] * c);
+    const SbVec2f point(screen[0] + turned[0] / float(size[0]), screen[1] + turned[1] / float(size[1]));
+    inverse.multVecMatrix(volume.getPlanePoint(depth, point), *out[k]);
+  }
+}
+
+void
+LxTextureText2::rayPick(SoRayPickAction * action)
+{
+  SoState * state = action->getState();
+  const Data data = readData(state);
+  if (data.ns == 0) return;
+  computeObjectSpaceRay(action);
+  for (int k = 0; k < data.entryCount(); ++k) {
+    const int i = data.entry(k);
+    if (data.drawable(i) && pickEntry(action, data, i)) return;
+  }
+}
+
+// TRUE when the pick of this node ends at the entry.
+SbBool
+LxTextureText2::pickEntry(SoRayPickAction * action, const Data & data, int entry)
+{
+  SbVec3f corners[4];
+  buildStringQuad(action, entry, corners[0], corners[1], corners[2], corners[3]);
+  SbVec3f hit, barycentric;
+  SbBool front;
+  if (!action->intersect(corners[0], corners[1], corners[2], hit, barycentric, front) &&
+      !action->intersect(corners[0], corners[2], corners[3], hit, barycentric, front))
+    return FALSE;
+  if (!action->isBetweenPlanes(hit)) return FALSE;
+  SoState * state = action->getState();
+  const int stringindex = data.stringOf(entry);
+  if (pickOnPixel.getValue() && !inkedAt(state, data.strings[stringindex], hit, corners)) return FALSE;
+  fillPickedPoint(action->addIntersection(hit, TRUE), state, stringindex);
+  return TRUE;
+}
+
+void
+LxTextureText2::fillPickedPoint(SoPickedPoint * point, SoState * state, int stringindex) const
+{
+  if (!point) return;
+  SoTextDetail * detail = new SoTextDetail;
+  detail->setStringIndex(stringindex);
+  detail->setCharacterIndex(0);
+  point->setDetail(detail, const_cast<LxTextureText2 *>(this));
+  point->setMaterialIndex(perStringMaterial(state) ? stringindex : 0);
+  point->setObjectNormal(SbVec3f(0.0f, 0.0f, 1.0f));
+}
+
+// Walks the line to the character under the hit and reads its texel; a
+// texel outside the character's own cell is not inked.
+SbBool
+LxTextureText2::inkedAt(SoState * state, const SbString & line, const SbVec3f & hit,
+                        const SbVec3f corners[4]) const
+{
+  const LxTextureFont::FontImage * font = LxTextureFontElement::get(state);
+  if (!font) return FALSE;
+  SbVec2s atlassize;
+  int components = 0;
+  const unsigned char * atlas = font->getValue(atlassize, components);
+  if (!atlas) return FALSE;
+  const float across = (corners[1] - corners[0]).length(), down = (corners[3] - corners[0]).length();
+  if (across <= 0.0f || down <= 0.0f) return FALSE;
+  const int px = pixelOffset(float(font->stringWidth(line)) * distanceToLine(hit, corners[0], corners[3]) / across);
+  const int py = pixelOffset(float(font->height()) * distanceToLine(hit, corners[2], corners[3]) / down);
+  if (px < 0 || py < 0) return FALSE;
+  const SbVec2s cellsize = font->getGlyphSizePixels();
+  int pen = 0;
+  for (int i = 0; i < line.getLength(); ++i) {
+    const unsigned char c = codeAt(line, i), next = codeAt(line, i + 1);
+    if (px < pen + font->getKerning(c, 0)) {
+      const int column = px - pen - font->getXOffset(c);
+      if (column >= 0 && column < cellsize[0] && py >= 0 && py < cellsize[1]) {
+        const SbVec2s cell = font->getGlyphPositionPixels(c);
+        const size_t texel = (size_t(cell[1] + py) * size_t(atlassize[0]) + size_t(cell[0] + column)) *
+                             size_t(components);
+        if (atlas[texel] != 0) return TRUE;
+      }
+    }
+    pen += font->getKerning(c, next);
+    if (px < pen + font->getXOffset(next)) break;
+  }
+  return FALSE;
+}
+
+void
+LxTextureText2::getPrimitiveCount(SoGetPrimitiveCountAction * action)
+{
+  if (!shouldPrimitiveCount(action)) return;
+  const SbVec3f * positions = nullptr;
+  action->addNumText(getPositions(action->getState(), positions));
+}
+
+void
+LxTextureText2::computeBBox(SoAction * action, SbBox3f & box, SbVec3f & center)
+{
+  SoState * state = action->getState();
+  SoCacheElement::invalidate(state);
+  const Data data = readData(state);
+  const SbVec3f shift = offset.getValue();
+  for (int i = 0; i < data.np; ++i) box.extendBy(data.positions[i] + shift);
+  if (!box.isEmpty()) center = box.getCenter();
+}
+
+void
+LxTextureText2::generatePrimitives(SoAction *)
+{
+}
