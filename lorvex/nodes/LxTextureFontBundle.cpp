@@ -13,6 +13,8 @@
 
 #include <GL/gl.h>
 
+#include <cassert>
+
 namespace {
 
 // Low enough that the atlas is sampled nearest, so glyph pixels stay sharp.
@@ -32,6 +34,7 @@ LxTextureFontBundle::LxTextureFontBundle(SoAction * action, SoNode * givennode)
     : state(action->getState()), node(nodeOrPathTail(action, givennode)), begun(false),
       font(LxTextureFontElement::get(state))
 {
+  assert(font && "LxTextureFont::initClass() has not run");
   state->push();
   SoTextureQualityElement::set(state, node, textureQuality);
   SoGLMultiTextureImageElement::set(state, node, 0, font->getGLImage(), SoGLMultiTextureImageElement::MODULATE,
