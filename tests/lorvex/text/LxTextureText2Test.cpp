@@ -245,7 +245,9 @@ TEST_F(TextureText2Test, InvalidIndicesRotationsAndPositionsSkipOnlyTheirEntries
       const bool shown = std::find(c.drawn.begin(), c.drawn.end(), i) != c.drawn.end();
       const SoPickedPoint * point = pickAt(root, xs[i] + 3, 40 + 2);
       EXPECT_EQ(point != nullptr, shown) << c.name << ", entry " << i;
-      if (point && shown) EXPECT_EQ(stringIndexOf(point), i) << c.name;
+      if (point && shown) {
+        EXPECT_EQ(stringIndexOf(point), i) << c.name;
+      }
     }
     root->unref();
   }
