@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 
 typedef std::vector<std::string> Calls;
 
@@ -196,6 +196,14 @@ TEST_F(TimerQueue, PendingTimeIsTheEarliest)
 
 namespace {
 
+// The wall clock at microsecond resolution, as the real clock reads it.
+double
+wallSeconds()
+{
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(since).count()) * 1e-6;
+}
+
 struct ClockChange {
   int calls = 0;
   SbTime seen;
@@ -237,9 +245,9 @@ TEST_F(TimerQueue, ReplacingTheClockRebasesTimersButNotAlarms)
 
   // Back to the wall clock.
   manager->removeClockChangeCallback(&ClockChange::record, &change);
-  const double before = static_cast<double>(std::time(nullptr));
+  const double before = wallSeconds();
   SbTime::setClockFunction(nullptr, nullptr);
-  const double after = static_cast<double>(std::time(nullptr));
+  const double after = wallSeconds();
   EXPECT_GE(unbased.getTriggerTime().getValue(), before + 2.0 - 1.0);
   EXPECT_LE(unbased.getTriggerTime().getValue(), after + 2.0 + 1.0);
   EXPECT_EQ(change.calls, 1);
