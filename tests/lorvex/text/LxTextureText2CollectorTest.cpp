@@ -13,6 +13,7 @@
 
 #include "TextureTextScene.h"
 #include "support/DebugErrorCapture.h"
+#include "vexa/io/SceneIoSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -136,14 +137,10 @@ class TextureText2CollectorTest : public TextureTextScene {};
 
 } // namespace
 
-TEST_F(TextureText2CollectorTest, ReadsAndWritesItsField)
+TEST_F(TextureText2CollectorTest, ReadsAndWritesItsFieldAndChildren)
 {
-  LxTextureText2Collector * collector = new LxTextureText2Collector;
-  collector->ref();
-  EXPECT_FALSE(collector->depthMask.getValue());
-  EXPECT_TRUE(collector->isOfType(SoSeparator::getClassTypeId()));
-  EXPECT_EQ(SoType::fromName("LxTextureText2Collector"), collector->getTypeId());
-  collector->unref();
+  expectNodeFileRoundTrip({"LxTextureText2Collector", "depthMask TRUE LxTextureText2 { string \"A\" }",
+                           "depthMask FALSE"});
 }
 
 TEST_F(TextureText2CollectorTest, DrawsTheSameLabelsAsTheShapesAloneOnePixelHigher)
