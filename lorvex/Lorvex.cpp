@@ -4,6 +4,7 @@
 #include <lorvex/nodes/LxDepthBuffer.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
+#include <lorvex/nodes/LxTextureText2Collector.h>
 
 namespace {
 
@@ -79,8 +80,8 @@ const Registration ORDER[] = {
     {"LxTextureFont", &LxTextureFont::initClass},
     {"LxTextureText2", &LxTextureText2::initClass},
     {"LxShadowText2", nullptr},
-    {"LxTextureText2CollectorElement", nullptr},
-    {"LxTextureText2Collector", nullptr},
+    {"LxTextureText2CollectorElement", &LxTextureText2CollectorElement::initClass},
+    {"LxTextureText2Collector", &LxTextureText2Collector::initClass},
     {"LxAnnotationWall", nullptr},
     {"LxAnnotationAxis", nullptr},
     {"DynamicNodeKit<SoBaseKit>", nullptr}, // registers as "DynamicBaseKit"

@@ -2,8 +2,10 @@
 
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureFontBundle.h>
+#include <lorvex/nodes/LxTextureText2Collector.h>
 
 #include <Inventor/SbBox3f.h>
+#include <Inventor/SbColor4f.h>
 #include <Inventor/SbLine.h>
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SbPlane.h>
@@ -17,6 +19,7 @@
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/details/SoTextDetail.h>
 #include <Inventor/elements/SoCacheElement.h>
+#include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoLightModelElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
@@ -241,15 +244,50 @@ LxTextureText2::readData(SoState * state)
   return data;
 }
 
-// Strings below a collecting text collector are to be handed to it instead
-// of drawn here; the collector is not part of the library yet.
 void
 LxTextureText2::GLRender(SoGLRenderAction * action)
 {
   SoState * state = action->getState();
   const Data data = readData(state);
   if (data.ns == 0 || (data.ns == 1 && data.ni == 0 && data.strings[0].getLength() == 0)) return;
+  if (handsOver(state, data)) {
+    handOver(state, data);
+    return;
+  }
   drawText(action, data);
+}
+
+// Only one string per position travels to a collector: a block of lines at
+// one position is drawn here even below one.
+bool
+LxTextureText2::handsOver(SoState * state, const Data & data)
+{
+  return (data.np == data.ns || data.ni > 0) && LxTextureText2CollectorElement::isCollecting(state);
+}
+
+// Rotation and pickOnPixel stay behind: the collector draws its items
+// unrotated.
+void
+LxTextureText2::handOver(SoState * state, const Data & data)
+{
+  const SbBool perstring = perStringMaterial(state);
+  const SbMatrix & model = SoModelMatrixElement::get(state);
+  const LxTextureFont::FontImage * font = LxTextureFontElement::get(state);
+  const SbVec3f shift = offset.getValue();
+  const Justification horizontal = currentJustification();
+  const VerticalJustification vertical = currentVerticalJustification();
+  for (int k = 0; k < data.entryCount(); ++k) {
+    const int i = data.entry(k);
+    if (!data.drawable(i)) continue;
+    const int material = perstring ? i : 0;
+    const SbColor & diffuse = SoLazyElement::getDiffuse(state, material);
+    const SbColor4f color(diffuse, 1.0f - SoLazyElement::getTransparency(state, material));
+    SbVec3f world;
+    model.multVecMatrix(data.positions[i] + shift, world);
+    LxTextureText2CollectorElement::add(state, data.strings[data.stringOf(i)], font, world, maxRange.getValue(),
+                                        color, horizontal, vertical);
+  }
+  SoCacheElement::invalidate(state);
 }
 
 void

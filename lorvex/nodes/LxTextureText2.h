@@ -90,6 +90,8 @@ private:
   struct View;
 
   Data readData(SoState * state);
+  static bool handsOver(SoState * state, const Data & data);
+  void handOver(SoState * state, const Data & data);
   void drawText(SoGLRenderAction * action, const Data & data);
   void drawBlock(const View & view, const LxTextureFontBundle & bundle, const SbString * lines, int count,
                  const SbVec3f & anchor, float angle) const;

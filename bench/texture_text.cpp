@@ -1,0 +1,128 @@
+// 10,000 screen-aligned labels per frame through an offscreen renderer:
+// once as separate text nodes drawing themselves, once handed over to a
+// text collector that draws them in one run of quads.
+
+#include <lorvex/Lorvex.h>
+#include <lorvex/nodes/LxTextureText2.h>
+#include <lorvex/nodes/LxTextureText2Collector.h>
+
+#include <Inventor/SbString.h>
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoDB.h>
+#include <Inventor/SoOffscreenRenderer.h>
+#include <Inventor/nodes/SoOrthographicCamera.h>
+#include <Inventor/nodes/SoSeparator.h>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const int labelCount = 10000;
+const int labelsPerRow = 100;
+
+void
+initOnce()
+{
+  static const bool done = [] {
+    SoDB::init();
+    Lorvex::init();
+    return true;
+  }();
+  (void)done;
+}
+
+SbVec3f
+labelPosition(int i)
+{
+  return SbVec3f(float(i % labelsPerRow) / labelsPerRow, float(i / labelsPerRow) / labelsPerRow, 0.0f);
+}
+
+SbString
+labelText(int i)
+{
+  SbString s("L");
+  s += SbString(i);
+  return s;
+}
+
+// A referenced root with a camera that views all of group.
+SoSeparator *
+makeScene(SoGroup * group, const SbViewportRegion & viewport)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  SoOrthographicCamera * camera = new SoOrthographicCamera;
+  root->addChild(camera);
+  root->addChild(group);
+  camera->viewAll(root, viewport);
+  return root;
+}
+
+SoSeparator *
+separateLabels(const SbViewportRegion & viewport)
+{
+  SoSeparator * group = new SoSeparator;
+  for (int i = 0; i < labelCount; ++i) {
+    LxTextureText2 * text = new LxTextureText2;
+    text->string.setValue(labelText(i));
+    text->position.setValue(labelPosition(i));
+    group->addChild(text);
+  }
+  return makeScene(group, viewport);
+}
+
+SoSeparator *
+collectedLabels(const SbViewportRegion & viewport)
+{
+  LxTextureText2Collector * collector = new LxTextureText2Collector;
+  LxTextureText2 * text = new LxTextureText2;
+  text->string.setNum(labelCount);
+  text->position.setNum(labelCount);
+  for (int i = 0; i < labelCount; ++i) {
+    text->string.set1Value(i, labelText(i));
+    text->position.set1Value(i, labelPosition(i));
+  }
+  collector->addChild(text);
+  return makeScene(collector, viewport);
+}
+
+void
+renderFrames(benchmark::State & state, SoSeparator * root, const SbViewportRegion & viewport)
+{
+  SoOffscreenRenderer renderer(viewport);
+  if (!renderer.render(root)) {
+    state.SkipWithError("no offscreen renderer");
+    root->unref();
+    return;
+  }
+  for (auto _ : state) {
+    if (!renderer.render(root)) {
+      state.SkipWithError("render failed");
+      break;
+    }
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  root->unref();
+}
+
+void
+BM_TenThousandSeparateLabels(benchmark::State & state)
+{
+  initOnce();
+  const SbViewportRegion viewport(1024, 1024);
+  renderFrames(state, separateLabels(viewport), viewport);
+}
+BENCHMARK(BM_TenThousandSeparateLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void
+BM_TenThousandCollectedLabels(benchmark::State & state)
+{
+  initOnce();
+  const SbViewportRegion viewport(1024, 1024);
+  renderFrames(state, collectedLabels(viewport), viewport);
+}
+BENCHMARK(BM_TenThousandCollectedLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
