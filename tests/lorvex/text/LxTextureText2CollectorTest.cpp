@@ -155,28 +155,18 @@ TEST_F(TextureText2CollectorTest, ReadsAndWritesItsFieldAndChildren)
                            "depthMask FALSE"});
 }
 
+// The collector puts the bottom of the cells 3 pixels below the anchor,
+// where the shape drawing alone puts it 4 pixels below.
 TEST_F(TextureText2CollectorTest, DrawsTheSameLabelsAsTheShapesAloneOnePixelHigher)
 {
   const std::initializer_list<Label> list = {{"AB", 10, 20}, {"C", 50, 40}, {"xy", 90, 30}};
-  struct Case {
-    int vertical;
-    int standaloneBelow;
-    int collectedBelow;
-  };
-  const Case cases[] = {{LxTextureText2::BOTTOM, 4, 3}};
-  for (const Case & c : cases) {
-    LxTextureText2 * alone = labels(list);
-    alone->verticalJustification = c.vertical;
-    SoSeparator * plain = scene({alone});
-    EXPECT_EQ(collectedInk(list, c.standaloneBelow), render(plain));
-    plain->unref();
+  SoSeparator * plain = scene({labels(list)});
+  EXPECT_EQ(collectedInk(list, 4), render(plain));
+  plain->unref();
 
-    LxTextureText2 * collected = labels(list);
-    collected->verticalJustification = c.vertical;
-    SoSeparator * root = scene({group({collected}, new LxTextureText2Collector)});
-    EXPECT_EQ(collectedInk(list, c.collectedBelow), render(root));
-    root->unref();
-  }
+  SoSeparator * root = scene({group({labels(list)}, new LxTextureText2Collector)});
+  EXPECT_EQ(collectedInk(list, 3), render(root));
+  root->unref();
 }
 
 TEST_F(TextureText2CollectorTest, VerticalJustificationPlacesItemsBelowTheAnchor)
