@@ -32,6 +32,10 @@ class LxTextureFontBundle;
 // without a position is skipped, and a rotation missing from a list of two
 // or more counts as 0. A justification outside its enum counts as LEFT, a
 // vertical one as BOTTOM.
+//
+// Below a collecting LxTextureText2Collector, a node with one position per
+// string or with string indices draws nothing itself: it hands its entries
+// to the collector, without their rotation.
 class LORVEX_DLL_API LxTextureText2 : public SoShape {
   typedef SoShape inherited;
   SO_NODE_HEADER(LxTextureText2);

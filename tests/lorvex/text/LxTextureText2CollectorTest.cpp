@@ -10,6 +10,7 @@
 #include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoMaterial.h>
 #include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/nodes/SoTranslation.h>
 
 #include "TextureTextScene.h"
 #include "support/DebugErrorCapture.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,23 +99,33 @@ noteCollecting(void * data, SoAction * action)
     static_cast<std::vector<bool> *>(data)->push_back(LxTextureText2CollectorElement::isCollecting(action->getState()));
 }
 
-// A callback that adds one string at its pixel with a NULL font.
+// A string that a callback adds at its pixel, in font (NULL for none).
 struct Added {
   int x, y;
   int justification;
+  const char * text = "Hi";
+  const LxTextureFont::FontImage * font = nullptr;
 };
 
 void
-addWithoutFont(void * data, SoAction * action)
+addItem(void * data, SoAction * action)
 {
   if (!action->isOfType(SoGLRenderAction::getClassTypeId())) return;
   const Added * a = static_cast<const Added *>(data);
   SoState * state = action->getState();
   if (!LxTextureText2CollectorElement::isCollecting(state)) return;
-  LxTextureText2CollectorElement::add(state, SbString("Hi"), nullptr, atPixel(a->x, a->y), 0.0f,
+  LxTextureText2CollectorElement::add(state, SbString(a->text), a->font, atPixel(a->x, a->y), 0.0f,
                                       SbColor4f(1, 1, 1, 1),
                                       static_cast<LxTextureText2::Justification>(a->justification),
                                       LxTextureText2::BOTTOM);
+}
+
+SoCallback *
+adding(Added * added)
+{
+  SoCallback * callback = new SoCallback;
+  callback->setCallback(&addItem, added);
+  return callback;
 }
 
 SoLightModel *
@@ -143,28 +155,18 @@ TEST_F(TextureText2CollectorTest, ReadsAndWritesItsFieldAndChildren)
                            "depthMask FALSE"});
 }
 
+// The collector puts the bottom of the cells 3 pixels below the anchor,
+// where the shape drawing alone puts it 4 pixels below.
 TEST_F(TextureText2CollectorTest, DrawsTheSameLabelsAsTheShapesAloneOnePixelHigher)
 {
   const std::initializer_list<Label> list = {{"AB", 10, 20}, {"C", 50, 40}, {"xy", 90, 30}};
-  struct Case {
-    int vertical;
-    int standaloneBelow;
-    int collectedBelow;
-  };
-  const Case cases[] = {{LxTextureText2::BOTTOM, 4, 3}};
-  for (const Case & c : cases) {
-    LxTextureText2 * alone = labels(list);
-    alone->verticalJustification = c.vertical;
-    SoSeparator * plain = scene({alone});
-    EXPECT_EQ(collectedInk(list, c.standaloneBelow), render(plain));
-    plain->unref();
+  SoSeparator * plain = scene({labels(list)});
+  EXPECT_EQ(collectedInk(list, 4), render(plain));
+  plain->unref();
 
-    LxTextureText2 * collected = labels(list);
-    collected->verticalJustification = c.vertical;
-    SoSeparator * root = scene({group({collected}, new LxTextureText2Collector)});
-    EXPECT_EQ(collectedInk(list, c.collectedBelow), render(root));
-    root->unref();
-  }
+  SoSeparator * root = scene({group({labels(list)}, new LxTextureText2Collector)});
+  EXPECT_EQ(collectedInk(list, 3), render(root));
+  root->unref();
 }
 
 TEST_F(TextureText2CollectorTest, VerticalJustificationPlacesItemsBelowTheAnchor)
@@ -285,8 +287,7 @@ TEST_F(TextureText2CollectorTest, NestedCollectorsDrawEveryStringOnce)
 TEST_F(TextureText2CollectorTest, AddWithoutFontDrawsInTheDefaultFont)
 {
   Added added{30, 30, LxTextureText2::LEFT};
-  SoCallback * callback = new SoCallback;
-  callback->setCallback(&addWithoutFont, &added);
+  SoCallback * callback = adding(&added);
   RecordingCollector * collector = new RecordingCollector;
   SoSeparator * root = scene({group({callback}, collector)});
   EXPECT_EQ(collectedInk({{"Hi", 30, 30}}, 3), render(root));
@@ -299,8 +300,7 @@ TEST_F(TextureText2CollectorTest, JustificationOutsideItsEnumLaysOutAsLeft)
 {
   DebugErrorCapture errors;
   Added added{30, 30, 7};
-  SoCallback * callback = new SoCallback;
-  callback->setCallback(&addWithoutFont, &added);
+  SoCallback * callback = adding(&added);
   LxTextureText2 * node = labels({{"C", 80, 30}});
   node->justification.setValue(7);
   node->verticalJustification.setValue(9);
@@ -375,4 +375,44 @@ TEST_F(TextureText2CollectorTest, RenderAlongAPathDrawsNoTexture)
   EXPECT_EQ(0, collector->calls);
   path->unref();
   root->unref();
+}
+
+// Block, default, block: the texture is bound again at each change, so
+// every item shows its own font's ink.
+TEST_F(TextureText2CollectorTest, ItemsInDifferentFontsDrawInTheirOwnFont)
+{
+  std::unique_ptr<LxTextureFont::FontImage> blocks(blockFont());
+  Added first{10, 40, LxTextureText2::LEFT, "ab", blocks.get()};
+  Added second{50, 40, LxTextureText2::LEFT, "Hi", nullptr};
+  Added third{90, 40, LxTextureText2::LEFT, "abc", blocks.get()};
+  RecordingCollector * collector = new RecordingCollector;
+  SoSeparator * root = scene({group({adding(&first), adding(&second), adding(&third)}, collector)});
+  PixelSet expected = blockInk(2, 10, 40);
+  const PixelSet hi = collectedInk({{"Hi", 50, 40}}, 3), abc = blockInk(3, 90, 40);
+  expected.insert(hi.begin(), hi.end());
+  expected.insert(abc.begin(), abc.end());
+  EXPECT_EQ(expected, render(root));
+  ASSERT_EQ(3u, collector->recorded.size());
+  root->unref();
+}
+
+// A square behind the text, drawn after the collector, covers the glyphs
+// unless the text wrote depth.
+TEST_F(TextureText2CollectorTest, DepthMaskDecidesWhetherTheTextWritesDepth)
+{
+  for (const bool writes : {false, true}) {
+    SCOPED_TRACE(writes);
+    LxTextureText2Collector * collector = new LxTextureText2Collector;
+    collector->depthMask = writes;
+    group({labels({{"Hi", 10, 30}})}, collector);
+    SoSeparator * behind = new SoSeparator;
+    SoMaterial * green = new SoMaterial;
+    green->diffuseColor.setValue(0.0f, 1.0f, 0.0f);
+    SoTranslation * back = new SoTranslation;
+    back->translation.setValue(0.0f, 0.0f, -1.0f);
+    group({green, back, square(-2.0f, -1.0f, 0.0f, 1.0f, true)}, behind);
+    SoSeparator * root = scene({unlit(), collector, behind});
+    EXPECT_EQ(writes ? collectedInk({{"Hi", 10, 30}}, 3) : PixelSet(), render(root));
+    root->unref();
+  }
 }
