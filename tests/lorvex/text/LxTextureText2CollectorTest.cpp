@@ -225,7 +225,9 @@ TEST_F(TextureText2CollectorTest, HandsOverOnlyOneStringPerPositionOrIndexedEntr
     for (const TextItem & item : collector->recorded) handed.push_back(item.text.getString());
     EXPECT_EQ(c.handed, handed);
     EXPECT_EQ(c.handed.empty() ? 0 : 1, collector->calls);
-    if (c.drawnByShape) EXPECT_FALSE(ink.empty());
+    if (c.drawnByShape) {
+      EXPECT_FALSE(ink.empty());
+    }
     root->unref();
   }
 }
