@@ -9,7 +9,8 @@
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoCoordinate3.h>
 #include <Inventor/nodes/SoFaceSet.h>
-#include <Inventor/nodes/SoOrthographicCamera.h>
+
+#include "support/TestScenes.h"
 
 #include <GL/gl.h>
 
@@ -70,14 +71,7 @@ TextureTextScene::SetUp()
 SoSeparator *
 TextureTextScene::scene(std::initializer_list<SoNode *> nodes)
 {
-  SoSeparator * root = new SoSeparator;
-  root->ref();
-  SoOrthographicCamera * camera = new SoOrthographicCamera;
-  camera->position.setValue(0.0f, 0.0f, 5.0f);
-  camera->height = 2.0f;
-  root->addChild(camera);
-  for (SoNode * node : nodes) root->addChild(node);
-  return root;
+  return orthographicScene(nodes);
 }
 
 PixelSet

@@ -1,6 +1,6 @@
 #include "TextTestSupport.h"
 
-#include <Inventor/nodes/SoOrthographicCamera.h>
+#include "support/TestScenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +9,7 @@
 SoSeparator *
 TextScene::scene(std::initializer_list<SoNode *> nodes)
 {
-  SoSeparator * root = new SoSeparator;
-  root->ref();
-  SoOrthographicCamera * camera = new SoOrthographicCamera;
-  camera->position.setValue(0.0f, 0.0f, 5.0f);
-  camera->height = 2.0f;
-  root->addChild(camera);
-  for (SoNode * node : nodes) root->addChild(node);
-  return root;
+  return orthographicScene(nodes);
 }
 
 void
