@@ -3,7 +3,6 @@
 
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoDB.h>
-#include <Inventor/SoOffscreenRenderer.h>
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/fields/SoMFInt32.h>
 #include <Inventor/fields/SoMFVec3f.h>
@@ -14,6 +13,8 @@
 #include <Inventor/nodes/SoSeparator.h>
 
 #include <benchmark/benchmark.h>
+
+#include "RenderFrames.h"
 
 #include <cmath>
 
@@ -75,22 +76,8 @@ BM_RenderMillionTriangles(benchmark::State & state)
 {
   initOnce();
   const SbViewportRegion viewport(512, 512);
-  SoSeparator * root = makeGrid(708, viewport);  // 1,002,528 triangles
-  SoOffscreenRenderer renderer(viewport);
-  // The first frame builds the drawing arrays.
-  if (!renderer.render(root)) {
-    state.SkipWithError("no offscreen renderer");
-    root->unref();
-    return;
-  }
-  for (auto _ : state) {
-    if (!renderer.render(root)) {
-      state.SkipWithError("render failed");
-      break;
-    }
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  root->unref();
+  // 1,002,528 triangles; the first, untimed frame builds the drawing arrays.
+  renderFrames(state, makeGrid(708, viewport), viewport);
 }
 BENCHMARK(BM_RenderMillionTriangles)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -9,11 +9,12 @@
 #include <Inventor/SbString.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoDB.h>
-#include <Inventor/SoOffscreenRenderer.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
 
 #include <benchmark/benchmark.h>
+
+#include "RenderFrames.h"
 
 namespace {
 
@@ -84,25 +85,6 @@ collectedLabels(const SbViewportRegion & viewport)
   }
   collector->addChild(text);
   return makeScene(collector, viewport);
-}
-
-void
-renderFrames(benchmark::State & state, SoSeparator * root, const SbViewportRegion & viewport)
-{
-  SoOffscreenRenderer renderer(viewport);
-  if (!renderer.render(root)) {
-    state.SkipWithError("no offscreen renderer");
-    root->unref();
-    return;
-  }
-  for (auto _ : state) {
-    if (!renderer.render(root)) {
-      state.SkipWithError("render failed");
-      break;
-    }
-  }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  root->unref();
 }
 
 void
