@@ -1,6 +1,9 @@
 #include <lorvex/Lorvex.h>
 
+#include <lorvex/actions/SoTweakAction.h>
 #include <lorvex/elements/GLDepthBufferElement.h>
+#include <lorvex/engines/LxInverseRotation.h>
+#include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
@@ -28,8 +31,8 @@ const Registration ORDER[] = {
     {"ViewportRegion", nullptr},
     {"LxSwitchboard", nullptr},
     {"LxSwitchboardOperator", nullptr},
-    {"Rot2Heading", nullptr},
-    {"LxInverseRotation", nullptr},
+    {"Rot2Heading", &Rot2Heading::initClass},
+    {"LxInverseRotation", &LxInverseRotation::initClass},
     {"LegendKit", nullptr},
     {"SoFEMKit", nullptr},
     {"LxTooltipKit", nullptr},
@@ -42,7 +45,7 @@ const Registration ORDER[] = {
     {"PickCallback", nullptr},
     {"PickSwitch", nullptr},
     {"ShapeScale", nullptr},
-    {"SoTweakAction", nullptr},
+    {"SoTweakAction", &SoTweakAction::initClass},
     {"SoGenerateSceneGraphAction", nullptr},
     {"LxTooltip", nullptr},
     {"CubicSplineEngine", nullptr},
