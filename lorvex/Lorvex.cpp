@@ -8,6 +8,7 @@
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
+#include <lorvex/nodes/VexaEnvironment.h>
 
 namespace {
 
@@ -41,7 +42,7 @@ const Registration ORDER[] = {
     {"SoTCBCurve", nullptr},
     {"SoText2Set", nullptr},
     {"SkyDome", nullptr},
-    {"VexaEnvironment", nullptr},
+    {"VexaEnvironment", &VexaEnvironment::initClass},
     {"PickCallback", nullptr},
     {"PickSwitch", nullptr},
     {"ShapeScale", nullptr},

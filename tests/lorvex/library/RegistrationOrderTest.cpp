@@ -58,7 +58,7 @@ const Row ORDER[] = {
     {"SoTCBCurve", NODE, "Shape", false},
     {"SoText2Set", NODE, "Shape", false},
     {"SkyDome", NODE, "Shape", false},
-    {"VexaEnvironment", NODE, "Node", false},
+    {"VexaEnvironment", NODE, "Node", true},
     {"PickCallback", NODE, "Group", false},
     {"PickSwitch", NODE, "Switch", false},
     {"ShapeScale", KIT, "BaseKit", false},
