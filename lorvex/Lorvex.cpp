@@ -2,6 +2,7 @@
 
 #include <lorvex/actions/SoTweakAction.h>
 #include <lorvex/elements/GLDepthBufferElement.h>
+#include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
@@ -49,7 +50,7 @@ const Registration ORDER[] = {
     {"SoTweakAction", &SoTweakAction::initClass},
     {"SoGenerateSceneGraphAction", nullptr},
     {"LxTooltip", nullptr},
-    {"CubicSplineEngine", nullptr},
+    {"CubicSplineEngine", &CubicSplineEngine::initClass},
     {"UTMElement", nullptr},
     {"UTMPosition", nullptr},
     {"UTMCamera", nullptr},

@@ -65,7 +65,7 @@ const Row ORDER[] = {
     {"SoTweakAction", ACTION, "Action", true},
     {"SoGenerateSceneGraphAction", ACTION, "Action", false},
     {"LxTooltip", NODE, "Node", false},
-    {"CubicSplineEngine", ENGINE, "Engine", false},
+    {"CubicSplineEngine", ENGINE, "Engine", true},
     {"UTMElement", ELEMENT, "Element", false},
     {"UTMPosition", NODE, "Transformation", false, "UTMElement", UTM_ACTIONS},
     {"UTMCamera", NODE, "PerspectiveCamera", false},
