@@ -1,5 +1,6 @@
 #include <lorvex/Lorvex.h>
 
+#include <lorvex/actions/SoGenerateSceneGraphAction.h>
 #include <lorvex/actions/SoTweakAction.h>
 #include <lorvex/elements/GLDepthBufferElement.h>
 #include <lorvex/engines/CubicSplineEngine.h>
@@ -48,7 +49,7 @@ const Registration ORDER[] = {
     {"PickSwitch", nullptr},
     {"ShapeScale", nullptr},
     {"SoTweakAction", &SoTweakAction::initClass},
-    {"SoGenerateSceneGraphAction", nullptr},
+    {"SoGenerateSceneGraphAction", &SoGenerateSceneGraphAction::initClass},
     {"LxTooltip", nullptr},
     {"CubicSplineEngine", &CubicSplineEngine::initClass},
     {"UTMElement", nullptr},

@@ -63,7 +63,7 @@ const Row ORDER[] = {
     {"PickSwitch", NODE, "Switch", false},
     {"ShapeScale", KIT, "BaseKit", false},
     {"SoTweakAction", ACTION, "Action", true},
-    {"SoGenerateSceneGraphAction", ACTION, "Action", false},
+    {"SoGenerateSceneGraphAction", ACTION, "Action", true},
     {"LxTooltip", NODE, "Node", false},
     {"CubicSplineEngine", ENGINE, "Engine", true},
     {"UTMElement", ELEMENT, "Element", false},
