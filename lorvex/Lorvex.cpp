@@ -6,6 +6,7 @@
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
@@ -74,7 +75,7 @@ const Registration ORDER[] = {
     {"LxMarkerSet", nullptr},
     {"LxVertexArrayShape", nullptr},
     {"LxToVertexArrayShapeAction", nullptr},
-    {"LxCoordinateSystem", nullptr},
+    {"LxCoordinateSystem", &LxCoordinateSystem::initClass},
     {"LxViewpointWrapper", nullptr},
     {"LxPopupMenuKit", nullptr},
     {"LxLazyFile", nullptr},

@@ -88,7 +88,7 @@ const Row ORDER[] = {
     {"LxMarkerSet", NODE, "MarkerSet", false},
     {"LxVertexArrayShape", NODE, "Shape", false},
     {"LxToVertexArrayShapeAction", ACTION, "Action", false},
-    {"LxCoordinateSystem", NODE, "Transformation", false},
+    {"LxCoordinateSystem", NODE, "Transformation", true},
     {"LxViewpointWrapper", NODE, "PerspectiveCamera", false},
     {"LxPopupMenuKit", KIT, "BaseKit", false},
     {"LxLazyFile", NODE, "File", false},
