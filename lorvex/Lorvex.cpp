@@ -12,6 +12,7 @@
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
 #include <lorvex/nodes/VexaEnvironment.h>
+#include <lorvex/nodes/ViewportRegion.h>
 
 namespace {
 
@@ -32,7 +33,7 @@ const Registration ORDER[] = {
     {"GLDepthBufferElement", &GLDepthBufferElement::initClass},
     {"Vexaboard", nullptr},
     {"LxDepthBuffer", &LxDepthBuffer::initClass},
-    {"ViewportRegion", nullptr},
+    {"ViewportRegion", &ViewportRegion::initClass},
     {"LxSwitchboard", nullptr},
     {"LxSwitchboardOperator", nullptr},
     {"Rot2Heading", &Rot2Heading::initClass},

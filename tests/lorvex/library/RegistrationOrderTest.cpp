@@ -45,7 +45,7 @@ const Row ORDER[] = {
     {"GLDepthBufferElement", ELEMENT, "Element", true},
     {"Vexaboard", NODE, "Shape", false},
     {"LxDepthBuffer", NODE, "Node", true, "GLDepthBufferElement", {"GLRenderAction"}},
-    {"ViewportRegion", NODE, "Node", false},
+    {"ViewportRegion", NODE, "Node", true},
     {"LxSwitchboard", NODE, "Group", false},
     {"LxSwitchboardOperator", NODE, "LxSwitchboard", false},
     {"Rot2Heading", ENGINE, "Engine", true},
