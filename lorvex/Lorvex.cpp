@@ -3,14 +3,19 @@
 #include <lorvex/actions/SoGenerateSceneGraphAction.h>
 #include <lorvex/actions/SoTweakAction.h>
 #include <lorvex/elements/GLDepthBufferElement.h>
+#include <lorvex/elements/UTMElement.h>
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxHeadlight.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
+#include <lorvex/nodes/UTMCamera.h>
+#include <lorvex/nodes/UTMCoordinate.h>
+#include <lorvex/nodes/UTMPosition.h>
 #include <lorvex/nodes/VexaEnvironment.h>
 #include <lorvex/nodes/ViewportRegion.h>
 
@@ -54,10 +59,10 @@ const Registration ORDER[] = {
     {"SoGenerateSceneGraphAction", &SoGenerateSceneGraphAction::initClass},
     {"LxTooltip", nullptr},
     {"CubicSplineEngine", &CubicSplineEngine::initClass},
-    {"UTMElement", nullptr},
-    {"UTMPosition", nullptr},
-    {"UTMCamera", nullptr},
-    {"UTMCoordinate", nullptr},
+    {"UTMElement", &UTMElement::initClass},
+    {"UTMPosition", &UTMPosition::initClass},
+    {"UTMCamera", &UTMCamera::initClass},
+    {"UTMCoordinate", &UTMCoordinate::initClass},
     {"LxCameraControlKit", nullptr},
     {"LxEventHandler", nullptr},
     {"LxExaminerEventHandler", nullptr},
@@ -71,7 +76,7 @@ const Registration ORDER[] = {
     {"LxNormalsKit", nullptr},
     {"LxAxisDisplayKit", nullptr},
     {"LxAxisKit", nullptr},
-    {"LxHeadlight", nullptr},
+    {"LxHeadlight", &LxHeadlight::initClass},
     {"LxRangeTranslate1Dragger", nullptr},
     {"LxMarkerSet", nullptr},
     {"LxVertexArrayShape", nullptr},
