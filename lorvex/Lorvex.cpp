@@ -1,10 +1,15 @@
 #include <lorvex/Lorvex.h>
 
 #include <lorvex/elements/GLDepthBufferElement.h>
+#include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
+#include <lorvex/nodes/LxTrack.h>
+#include <lorvex/nodes/SkyDome.h>
+#include <lorvex/nodes/SoLODExtrusion.h>
+#include <lorvex/nodes/SoTCBCurve.h>
 
 namespace {
 
@@ -33,11 +38,11 @@ const Registration ORDER[] = {
     {"LegendKit", nullptr},
     {"SoFEMKit", nullptr},
     {"LxTooltipKit", nullptr},
-    {"SoLODExtrusion", nullptr},
+    {"SoLODExtrusion", &SoLODExtrusion::initClass},
     {"SoPointCloud", nullptr},
-    {"SoTCBCurve", nullptr},
+    {"SoTCBCurve", &SoTCBCurve::initClass},
     {"SoText2Set", nullptr},
-    {"SkyDome", nullptr},
+    {"SkyDome", &SkyDome::initClass},
     {"VexaEnvironment", nullptr},
     {"PickCallback", nullptr},
     {"PickSwitch", nullptr},
@@ -59,7 +64,7 @@ const Registration ORDER[] = {
     {"LxWellLogKit", nullptr},
     {"LxHQSphere", nullptr},
     {"LxGeoMarkerKit", nullptr},
-    {"LxBillboardClipPlane", nullptr},
+    {"LxBillboardClipPlane", &LxBillboardClipPlane::initClass},
     {"LxNormalsKit", nullptr},
     {"LxAxisDisplayKit", nullptr},
     {"LxAxisKit", nullptr},
@@ -75,7 +80,7 @@ const Registration ORDER[] = {
     {"LxPieChart", nullptr},
     {"LxDynamicObjectKit", nullptr},
     {"LxTrackPointKit", nullptr},
-    {"LxTrack", nullptr},
+    {"LxTrack", &LxTrack::initClass},
     {"LxTextureFontElement", &LxTextureFontElement::initClass},
     {"LxTextureFont", &LxTextureFont::initClass},
     {"LxTextureText2", &LxTextureText2::initClass},
