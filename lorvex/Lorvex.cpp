@@ -7,12 +7,17 @@
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
 #include <lorvex/nodes/LxHeadlight.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
+#include <lorvex/nodes/LxTrack.h>
+#include <lorvex/nodes/SkyDome.h>
+#include <lorvex/nodes/SoLODExtrusion.h>
+#include <lorvex/nodes/SoTCBCurve.h>
 #include <lorvex/nodes/UTMCamera.h>
 #include <lorvex/nodes/UTMCoordinate.h>
 #include <lorvex/nodes/UTMPosition.h>
@@ -46,11 +51,11 @@ const Registration ORDER[] = {
     {"LegendKit", nullptr},
     {"SoFEMKit", nullptr},
     {"LxTooltipKit", nullptr},
-    {"SoLODExtrusion", nullptr},
+    {"SoLODExtrusion", &SoLODExtrusion::initClass},
     {"SoPointCloud", nullptr},
-    {"SoTCBCurve", nullptr},
+    {"SoTCBCurve", &SoTCBCurve::initClass},
     {"SoText2Set", nullptr},
-    {"SkyDome", nullptr},
+    {"SkyDome", &SkyDome::initClass},
     {"VexaEnvironment", &VexaEnvironment::initClass},
     {"PickCallback", nullptr},
     {"PickSwitch", nullptr},
@@ -72,7 +77,7 @@ const Registration ORDER[] = {
     {"LxWellLogKit", nullptr},
     {"LxHQSphere", nullptr},
     {"LxGeoMarkerKit", nullptr},
-    {"LxBillboardClipPlane", nullptr},
+    {"LxBillboardClipPlane", &LxBillboardClipPlane::initClass},
     {"LxNormalsKit", nullptr},
     {"LxAxisDisplayKit", nullptr},
     {"LxAxisKit", nullptr},
@@ -88,7 +93,7 @@ const Registration ORDER[] = {
     {"LxPieChart", nullptr},
     {"LxDynamicObjectKit", nullptr},
     {"LxTrackPointKit", nullptr},
-    {"LxTrack", nullptr},
+    {"LxTrack", &LxTrack::initClass},
     {"LxTextureFontElement", &LxTextureFontElement::initClass},
     {"LxTextureFont", &LxTextureFont::initClass},
     {"LxTextureText2", &LxTextureText2::initClass},
