@@ -2,6 +2,7 @@
 
 #include <lorvex/elements/GLDepthBufferElement.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxShadowText2.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
@@ -79,7 +80,7 @@ const Registration ORDER[] = {
     {"LxTextureFontElement", &LxTextureFontElement::initClass},
     {"LxTextureFont", &LxTextureFont::initClass},
     {"LxTextureText2", &LxTextureText2::initClass},
-    {"LxShadowText2", nullptr},
+    {"LxShadowText2", &LxShadowText2::initClass},
     {"LxTextureText2CollectorElement", &LxTextureText2CollectorElement::initClass},
     {"LxTextureText2Collector", &LxTextureText2Collector::initClass},
     {"LxAnnotationWall", nullptr},

@@ -12,7 +12,9 @@
 #include <Inventor/elements/SoProjectionMatrixElement.h>
 #include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoViewingMatrixElement.h>
+#include <Inventor/misc/SoMaterialBundle.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,6 +95,25 @@ DepthAndUnpack::~DepthAndUnpack()
 {
   glDepthFunc(GLenum(depthFunction));
   glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
+}
+
+void
+drawBitmap(float x, float y, float z, int width, int height, const unsigned char * bits)
+{
+  glRasterPos3f(std::max(x, 0.0f), std::max(y, 0.0f), -z);
+  if (x < 0.0f || y < 0.0f) glBitmap(0, 0, 0.0f, 0.0f, std::min(x, 0.0f), std::min(y, 0.0f), nullptr);
+  if (bits) glBitmap(width, height, 0.0f, 0.0f, 0.0f, 0.0f, bits);
+}
+
+void
+drawOutlinedBitmap(float x, float y, float z, int width, int height, const unsigned char * bits,
+                   SoMaterialBundle & materials)
+{
+  static const float around[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
+  glColor3f(0.0f, 0.0f, 0.0f);
+  for (const float * offset : around) drawBitmap(x + offset[0], y + offset[1], z, width, height, bits);
+  materials.forceSend(0);
+  drawBitmap(x, y, z, width, height, bits);
 }
 
 void

@@ -10,6 +10,7 @@
 
 class SbString;
 class SbViewVolume;
+class SoMaterialBundle;
 class SoNode;
 class SoState;
 
@@ -63,6 +64,16 @@ private:
   GLint depthFunction;
   GLint unpackAlignment;
 };
+
+// A one-bit bitmap of glBitmap layout drawn with its lower-left corner at
+// pixel (x, y) in pixel coordinates, at normalized device depth z, in the
+// current colour. A corner left of or below the viewport still draws the
+// visible part: the raster position is set inside and moved out.
+void drawBitmap(float x, float y, float z, int width, int height, const unsigned char * bits);
+// The same bitmap in black at the eight one-pixel offsets around the
+// corner, then at the corner in material 0 of the bundle.
+void drawOutlinedBitmap(float x, float y, float z, int width, int height, const unsigned char * bits,
+                        SoMaterialBundle & materials);
 
 // Binds the font's atlas to texture unit 0, modulating the colour.
 void bindFont(SoState * state, SoNode * node, const LxTextureFont::FontImage * font);

@@ -100,7 +100,7 @@ const Row ORDER[] = {
     {"LxTextureFont", NODE, "Node", true, "LxTextureFontElement",
      {"GLRenderAction", "PickAction", "GetBoundingBoxAction"}},
     {"LxTextureText2", NODE, "Shape", true},
-    {"LxShadowText2", NODE, "Text2", false},
+    {"LxShadowText2", NODE, "Text2", true},
     {"LxTextureText2CollectorElement", ELEMENT, "Element", true},
     {"LxTextureText2Collector", NODE, "Separator", true, "LxTextureText2CollectorElement", {"GLRenderAction"}},
     {"LxAnnotationWall", KIT, "BaseKit", false},
