@@ -6,6 +6,7 @@
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
+#include <lorvex/nodes/SoText2Set.h>
 
 namespace {
 
@@ -37,7 +38,7 @@ const Registration ORDER[] = {
     {"SoLODExtrusion", nullptr},
     {"SoPointCloud", nullptr},
     {"SoTCBCurve", nullptr},
-    {"SoText2Set", nullptr},
+    {"SoText2Set", &SoText2Set::initClass},
     {"SkyDome", nullptr},
     {"VexaEnvironment", nullptr},
     {"PickCallback", nullptr},

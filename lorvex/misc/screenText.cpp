@@ -1,6 +1,7 @@
 #include <lorvex/misc/screenText.h>
 
 #include <Inventor/SbColor.h>
+#include <Inventor/SbLine.h>
 #include <Inventor/SbPlane.h>
 #include <Inventor/SbString.h>
 #include <Inventor/SbViewVolume.h>
@@ -56,6 +57,13 @@ float
 depthInFront(const SbViewVolume & volume, const SbVec3f & world)
 {
   return -volume.getPlane(0.0f).getDistance(world);
+}
+
+float
+distanceToLine(const SbVec3f & point, const SbVec3f & a, const SbVec3f & b)
+{
+  if (a == b) return (point - a).length();
+  return (point - SbLine(a, b).getClosestPoint(point)).length();
 }
 
 unsigned char

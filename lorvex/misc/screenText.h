@@ -35,6 +35,10 @@ bool pixelPosition(const SbMatrix & units, const SbVec2s & size, const SbVec3f &
 // The distance of a world point in front of the eye.
 float depthInFront(const SbViewVolume & volume, const SbVec3f & world);
 
+// The distance of point from the line through a and b (from a when they
+// coincide): where a pick lies inside a text rectangle.
+float distanceToLine(const SbVec3f & point, const SbVec3f & a, const SbVec3f & b);
+
 // Character i of s as an unsigned code, and 0 past its end, so that the
 // last character pairs with code 0.
 unsigned char codeAt(const SbString & s, int i);

@@ -7,7 +7,6 @@
 
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SbColor4f.h>
-#include <Inventor/SbLine.h>
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SbPlane.h>
 #include <Inventor/SbString.h>
@@ -42,6 +41,7 @@ namespace {
 
 using screenText::codeAt;
 using screenText::depthInFront;
+using screenText::distanceToLine;
 
 const float degreesPerRadian = 57.29578f;
 
@@ -56,13 +56,6 @@ withinDepth(const SbViewVolume & volume, float depth, float maxrange)
 {
   if (!(depth > volume.getNearDist() && depth <= volume.getNearDist() + volume.getDepth())) return FALSE;
   return maxrange <= 0.0f || depth <= maxrange;
-}
-
-float
-distanceToLine(const SbVec3f & point, const SbVec3f & a, const SbVec3f & b)
-{
-  if (a == b) return (point - a).length();
-  return (point - SbLine(a, b).getClosestPoint(point)).length();
 }
 
 // A pixel offset of the pick inside a string, or -1 where it cannot be

@@ -56,7 +56,7 @@ const Row ORDER[] = {
     {"SoLODExtrusion", NODE, "Shape", false},
     {"SoPointCloud", NODE, "NonIndexedShape", false},
     {"SoTCBCurve", NODE, "Shape", false},
-    {"SoText2Set", NODE, "Shape", false},
+    {"SoText2Set", NODE, "Shape", true},
     {"SkyDome", NODE, "Shape", false},
     {"VexaEnvironment", NODE, "Node", false},
     {"PickCallback", NODE, "Group", false},

@@ -1,4 +1,5 @@
 #include <lorvex/nodes/LxShadowText2.h>
+#include <lorvex/nodes/SoText2Set.h>
 
 #include <Inventor/nodes/SoCallback.h>
 
@@ -27,6 +28,19 @@ bitmapTexts()
        [] {
          LxShadowText2 * node = new LxShadowText2;
          node->string = "Ag";
+         return static_cast<SoNode *>(node);
+       }},
+      {"SoText2Set",
+       [] {
+         SoText2Set * node = new SoText2Set;
+         node->string = "Ag";
+         return static_cast<SoNode *>(node);
+       }},
+      {"SoText2Set outlined",
+       [] {
+         SoText2Set * node = new SoText2Set;
+         node->string = "Ag";
+         node->renderOutline = TRUE;
          return static_cast<SoNode *>(node);
        }},
   };
