@@ -11,6 +11,7 @@
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
 #include <lorvex/nodes/LxHeadlight.h>
+#include <lorvex/nodes/LxShadowText2.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
@@ -18,6 +19,7 @@
 #include <lorvex/nodes/SkyDome.h>
 #include <lorvex/nodes/SoLODExtrusion.h>
 #include <lorvex/nodes/SoTCBCurve.h>
+#include <lorvex/nodes/SoText2Set.h>
 #include <lorvex/nodes/UTMCamera.h>
 #include <lorvex/nodes/UTMCoordinate.h>
 #include <lorvex/nodes/UTMPosition.h>
@@ -54,7 +56,7 @@ const Registration ORDER[] = {
     {"SoLODExtrusion", &SoLODExtrusion::initClass},
     {"SoPointCloud", nullptr},
     {"SoTCBCurve", &SoTCBCurve::initClass},
-    {"SoText2Set", nullptr},
+    {"SoText2Set", &SoText2Set::initClass},
     {"SkyDome", &SkyDome::initClass},
     {"VexaEnvironment", &VexaEnvironment::initClass},
     {"PickCallback", nullptr},
@@ -97,7 +99,7 @@ const Registration ORDER[] = {
     {"LxTextureFontElement", &LxTextureFontElement::initClass},
     {"LxTextureFont", &LxTextureFont::initClass},
     {"LxTextureText2", &LxTextureText2::initClass},
-    {"LxShadowText2", nullptr},
+    {"LxShadowText2", &LxShadowText2::initClass},
     {"LxTextureText2CollectorElement", &LxTextureText2CollectorElement::initClass},
     {"LxTextureText2Collector", &LxTextureText2Collector::initClass},
     {"LxAnnotationWall", nullptr},
