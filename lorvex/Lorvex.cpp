@@ -26,6 +26,15 @@
 #include <lorvex/nodes/VexaEnvironment.h>
 #include <lorvex/nodes/ViewportRegion.h>
 
+#include <Inventor/SbString.h>
+#include <Inventor/SoInput.h>
+#include <vx/env.h>
+
+// The build gives the folder that installation puts the data files in.
+#ifndef LORVEX_INSTALLED_DATA_DIR
+#define LORVEX_INSTALLED_DATA_DIR "/usr/local/share/lorvex"
+#endif
+
 namespace {
 
 // One slot of the registration order: the class, and its initClass once the
@@ -110,6 +119,30 @@ const Registration ORDER[] = {
 
 static_assert(sizeof(ORDER) / sizeof(ORDER[0]) == 65, "the registration order has 65 slots");
 
+// The folder of the files the library reads at run time (item and dragger
+// geometry): LORVEX_DATA_DIR when it is set, where an empty value means none,
+// else the folder the files were installed to.
+const char *
+dataDirectory()
+{
+  const char * dir = vexa_getenv("LORVEX_DATA_DIR");
+  return dir ? dir : LORVEX_INSTALLED_DATA_DIR;
+}
+
+// Puts the data folder at the end of the input search directories, so that
+// the library's files are found by name and files of the application's own
+// folders come first.
+void
+addDataDirectory()
+{
+  const char * dir = dataDirectory();
+  if (!*dir) return;
+  const SbStringList & dirs = SoInput::getDirectories();
+  for (int i = 0; i < dirs.getLength(); ++i)
+    if (*dirs[i] == dir) return;
+  SoInput::addDirectoryLast(dir);
+}
+
 } // namespace
 
 // Every initClass returns at once when its class is registered, so the
@@ -120,6 +153,7 @@ lorvex_init(void)
 {
   for (const Registration & slot : ORDER)
     if (slot.initClass) slot.initClass();
+  addDataDirectory();
 }
 
 void
