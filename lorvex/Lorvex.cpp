@@ -7,10 +7,12 @@
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/nodes/AutoFile.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
 #include <lorvex/nodes/LxHeadlight.h>
+#include <lorvex/nodes/LxLazyFile.h>
 #include <lorvex/nodes/LxShadowText2.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
@@ -50,7 +52,7 @@ struct Registration {
 // their first instance is built, so they may come before them. A class that
 // is not in the library yet keeps its slot with no function.
 const Registration ORDER[] = {
-    {"AutoFile", nullptr},
+    {"AutoFile", &AutoFile::initClass},
     {"GLDepthBufferElement", &GLDepthBufferElement::initClass},
     {"Vexaboard", nullptr},
     {"LxDepthBuffer", &LxDepthBuffer::initClass},
@@ -100,7 +102,7 @@ const Registration ORDER[] = {
     {"LxCoordinateSystem", &LxCoordinateSystem::initClass},
     {"LxViewpointWrapper", nullptr},
     {"LxPopupMenuKit", nullptr},
-    {"LxLazyFile", nullptr},
+    {"LxLazyFile", &LxLazyFile::initClass},
     {"LxPieChart", nullptr},
     {"LxDynamicObjectKit", nullptr},
     {"LxTrackPointKit", nullptr},

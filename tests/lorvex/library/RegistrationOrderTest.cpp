@@ -41,7 +41,7 @@ const std::vector<const char *> UTM_ACTIONS = {"GetBoundingBoxAction", "GLRender
 
 // The order of lorvex_init(), which registration keys must follow.
 const Row ORDER[] = {
-    {"AutoFile", NODE, "File", false},
+    {"AutoFile", NODE, "File", true},
     {"GLDepthBufferElement", ELEMENT, "Element", true},
     {"Vexaboard", NODE, "Shape", false},
     {"LxDepthBuffer", NODE, "Node", true, "GLDepthBufferElement", {"GLRenderAction"}},
@@ -91,7 +91,7 @@ const Row ORDER[] = {
     {"LxCoordinateSystem", NODE, "Transformation", true},
     {"LxViewpointWrapper", NODE, "PerspectiveCamera", false},
     {"LxPopupMenuKit", KIT, "BaseKit", false},
-    {"LxLazyFile", NODE, "File", false},
+    {"LxLazyFile", NODE, "File", true},
     {"LxPieChart", KIT, "BaseKit", false},
     {"LxDynamicObjectKit", KIT, "BaseKit", false},
     {"LxTrackPointKit", KIT, "BaseKit", false},
