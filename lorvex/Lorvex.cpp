@@ -11,6 +11,7 @@
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxHQSphere.h>
 #include <lorvex/nodes/LxHeadlight.h>
 #include <lorvex/nodes/LxLazyFile.h>
 #include <lorvex/nodes/LxShadowText2.h>
@@ -88,7 +89,7 @@ const Registration ORDER[] = {
     {"LxHelicopterEventHandler", nullptr},
     {"LxPanEventHandler", nullptr},
     {"LxWellLogKit", nullptr},
-    {"LxHQSphere", nullptr},
+    {"LxHQSphere", &LxHQSphere::initClass},
     {"LxGeoMarkerKit", nullptr},
     {"LxBillboardClipPlane", &LxBillboardClipPlane::initClass},
     {"LxNormalsKit", nullptr},

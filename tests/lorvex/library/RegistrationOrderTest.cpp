@@ -77,7 +77,7 @@ const Row ORDER[] = {
     {"LxHelicopterEventHandler", NODE, "LxEventHandler", false},
     {"LxPanEventHandler", NODE, "LxEventHandler", false},
     {"LxWellLogKit", KIT, "BaseKit", false},
-    {"LxHQSphere", NODE, "Shape", false},
+    {"LxHQSphere", NODE, "Shape", true},
     {"LxGeoMarkerKit", KIT, "BaseKit", false},
     {"LxBillboardClipPlane", NODE, "Node", true},
     {"LxNormalsKit", KIT, "BaseKit", false},
