@@ -21,6 +21,7 @@
 #include <lorvex/nodes/LxTrack.h>
 #include <lorvex/nodes/SkyDome.h>
 #include <lorvex/nodes/SoLODExtrusion.h>
+#include <lorvex/nodes/SoPointCloud.h>
 #include <lorvex/nodes/SoTCBCurve.h>
 #include <lorvex/nodes/SoText2Set.h>
 #include <lorvex/nodes/UTMCamera.h>
@@ -66,7 +67,7 @@ const Registration ORDER[] = {
     {"SoFEMKit", nullptr},
     {"LxTooltipKit", nullptr},
     {"SoLODExtrusion", &SoLODExtrusion::initClass},
-    {"SoPointCloud", nullptr},
+    {"SoPointCloud", &SoPointCloud::initClass},
     {"SoTCBCurve", &SoTCBCurve::initClass},
     {"SoText2Set", &SoText2Set::initClass},
     {"SkyDome", &SkyDome::initClass},

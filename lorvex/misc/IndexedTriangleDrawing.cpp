@@ -6,11 +6,10 @@
 
 #include <GL/glext.h>
 
-namespace {
-
-void
-drawWithArrays(const vx_glglue * glue, const IndexedTriangles & mesh)
+IndexedTriangleDrawer::IndexedTriangleDrawer(const vx_glglue * glue, const IndexedTriangles & mesh)
+    : glue(glue), mesh(mesh), arrays(glue && vx_glglue_has_vertex_array(glue))
 {
+  if (!arrays) return;
   vx_glglue_glVertexPointer(glue, 3, GL_FLOAT, 0, mesh.points);
   vx_glglue_glEnableClientState(glue, GL_VERTEX_ARRAY);
   if (mesh.sendNormals) {
@@ -21,14 +20,27 @@ drawWithArrays(const vx_glglue * glue, const IndexedTriangles & mesh)
     vx_glglue_glTexCoordPointer(glue, 2, GL_FLOAT, 0, mesh.texCoords);
     vx_glglue_glEnableClientState(glue, GL_TEXTURE_COORD_ARRAY);
   }
-  vx_glglue_glDrawElements(glue, GL_TRIANGLES, mesh.numIndices, GL_UNSIGNED_INT, mesh.indices);
+}
+
+IndexedTriangleDrawer::~IndexedTriangleDrawer()
+{
+  if (!arrays) return;
   if (mesh.texCoords) vx_glglue_glDisableClientState(glue, GL_TEXTURE_COORD_ARRAY);
   if (mesh.sendNormals) vx_glglue_glDisableClientState(glue, GL_NORMAL_ARRAY);
   vx_glglue_glDisableClientState(glue, GL_VERTEX_ARRAY);
 }
 
 void
-drawImmediate(const IndexedTriangles & mesh)
+IndexedTriangleDrawer::draw() const
+{
+  if (arrays)
+    vx_glglue_glDrawElements(glue, GL_TRIANGLES, mesh.numIndices, GL_UNSIGNED_INT, mesh.indices);
+  else
+    drawImmediate();
+}
+
+void
+IndexedTriangleDrawer::drawImmediate() const
 {
   glBegin(GL_TRIANGLES);
   for (int i = 0; i < mesh.numIndices; ++i) {
@@ -38,19 +50,6 @@ drawImmediate(const IndexedTriangles & mesh)
     glVertex3fv(mesh.points[index].getValue());
   }
   glEnd();
-}
-
-} // namespace
-
-bool
-drawIndexedTriangles(const vx_glglue * glue, const IndexedTriangles & mesh)
-{
-  if (glue && vx_glglue_has_vertex_array(glue)) {
-    drawWithArrays(glue, mesh);
-    return true;
-  }
-  drawImmediate(mesh);
-  return false;
 }
 
 RescaledNormals::RescaledNormals() : wasOn(glIsEnabled(GL_RESCALE_NORMAL))

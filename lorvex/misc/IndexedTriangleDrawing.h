@@ -20,8 +20,26 @@ struct IndexedTriangles {
   bool sendNormals = true;
 };
 
-// Returns TRUE when client arrays were used.
-bool drawIndexedTriangles(const vx_glglue * glue, const IndexedTriangles & mesh);
+// Draws one mesh as often as asked: the client arrays are set up once, for
+// the drawer's life, where the context has them.
+class IndexedTriangleDrawer {
+public:
+  IndexedTriangleDrawer(const vx_glglue * glue, const IndexedTriangles & mesh);
+  ~IndexedTriangleDrawer();
+  IndexedTriangleDrawer(const IndexedTriangleDrawer &) = delete;
+  IndexedTriangleDrawer & operator=(const IndexedTriangleDrawer &) = delete;
+
+  // FALSE when the mesh is drawn in immediate mode.
+  bool usesArrays() const { return arrays; }
+  void draw() const;
+
+private:
+  void drawImmediate() const;
+
+  const vx_glglue * glue;
+  IndexedTriangles mesh;
+  bool arrays;
+};
 
 // Keeps unit normals unit length under a uniform scale while it lives:
 // GL rescales them, and is left as it was found.

@@ -158,9 +158,9 @@ LxHQSphere::GLRender(SoGLRenderAction * action)
   }
   {
     const RescaledNormals rescale;
-    const vx_glglue * glue = vx_glglue_instance(int(SoGLCacheContextElement::get(state)));
-    if (drawIndexedTriangles(glue, mesh))
-      SoGLCacheContextElement::shouldAutoCache(state, SoGLCacheContextElement::DONT_AUTO_CACHE);
+    const IndexedTriangleDrawer drawer(vx_glglue_instance(int(SoGLCacheContextElement::get(state))), mesh);
+    drawer.draw();
+    if (drawer.usesArrays()) SoGLCacheContextElement::shouldAutoCache(state, SoGLCacheContextElement::DONT_AUTO_CACHE);
   }
   if (scaled) glPopMatrix();
 }

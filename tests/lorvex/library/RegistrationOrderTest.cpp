@@ -54,7 +54,7 @@ const Row ORDER[] = {
     {"SoFEMKit", KIT, "BaseKit", false},
     {"LxTooltipKit", KIT, "BaseKit", false},
     {"SoLODExtrusion", NODE, "Shape", true},
-    {"SoPointCloud", NODE, "NonIndexedShape", false},
+    {"SoPointCloud", NODE, "NonIndexedShape", true},
     {"SoTCBCurve", NODE, "Shape", true},
     {"SoText2Set", NODE, "Shape", true},
     {"SkyDome", NODE, "Shape", true},
