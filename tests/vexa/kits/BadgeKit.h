@@ -1,0 +1,77 @@
+#ifndef VEXA_TESTS_KITS_BADGEKIT_H
+#define VEXA_TESTS_KITS_BADGEKIT_H
+
+#include <Inventor/fields/SoSFFloat.h>
+#include <Inventor/misc/SoNotList.h>
+#include <Inventor/nodekits/SoBaseKit.h>
+#include <Inventor/nodekits/SoSubKit.h>
+
+#include <vector>
+
+// A kit built with the macros as an extension library builds its kits:
+//
+//   this ─ topSeparator ─ note (private), appearance, transform,
+//                          shapeGroup (private) ─ shape, childList
+//
+// "shape" is not null by default, so construction makes "shapeGroup" too.
+// Every notification it hears is recorded with its last field.
+class BadgeKit : public SoBaseKit {
+  typedef SoBaseKit inherited;
+  SO_KIT_HEADER(BadgeKit);
+
+  SO_KIT_CATALOG_ENTRY_HEADER(topSeparator);
+  SO_KIT_CATALOG_ENTRY_HEADER(note);
+  SO_KIT_CATALOG_ENTRY_HEADER(appearance);
+  SO_KIT_CATALOG_ENTRY_HEADER(transform);
+  SO_KIT_CATALOG_ENTRY_HEADER(shapeGroup);
+  SO_KIT_CATALOG_ENTRY_HEADER(shape);
+  SO_KIT_CATALOG_ENTRY_HEADER(childList);
+
+public:
+  SoSFFloat size;
+
+  static void initClass();
+  BadgeKit();
+
+  void notify(SoNotList * list) override;
+  std::vector<const SoField *> heardLastFields;
+
+  using SoBaseKit::getAnyPart;
+  using SoBaseKit::setAnyPart;
+
+protected:
+  ~BadgeKit() override;
+};
+
+// A kit derived from BadgeKit with one part of its own.
+class RibbonKit : public BadgeKit {
+  typedef BadgeKit inherited;
+  SO_KIT_HEADER(RibbonKit);
+
+  SO_KIT_CATALOG_ENTRY_HEADER(ribbon);
+
+public:
+  static void initClass();
+  RibbonKit();
+
+protected:
+  ~RibbonKit() override;
+};
+
+// An abstract kit: registered, with a catalog, but never made.
+class AbstractBadgeKit : public SoBaseKit {
+  typedef SoBaseKit inherited;
+  SO_KIT_ABSTRACT_HEADER(AbstractBadgeKit);
+
+public:
+  static void initClass();
+
+protected:
+  AbstractBadgeKit();
+  ~AbstractBadgeKit() override;
+};
+
+// Registers the test kits (again: a no-op).
+void initBadgeKits();
+
+#endif
