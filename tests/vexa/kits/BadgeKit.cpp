@@ -7,6 +7,7 @@
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoShape.h>
+#include <Inventor/nodes/SoSwitch.h>
 #include <Inventor/nodes/SoTransform.h>
 
 SO_KIT_SOURCE(BadgeKit)
@@ -39,6 +40,13 @@ BadgeKit::notify(SoNotList * list)
 {
   heardLastFields.push_back(list->getLastField());
   inherited::notify(list);
+}
+
+SbBool
+BadgeKit::setAnyPart(const SbName & partName, SoNode * from, SbBool anyPart)
+{
+  setAnyPartCalls.push_back(partName.getString());
+  return inherited::setAnyPart(partName, from, anyPart);
 }
 
 SO_KIT_SOURCE(RibbonKit)
@@ -74,10 +82,34 @@ AbstractBadgeKit::AbstractBadgeKit()
 
 AbstractBadgeKit::~AbstractBadgeKit() = default;
 
+SO_KIT_SOURCE(KnobKit)
+
+const char KnobKit::builtInGeometry[] = "#Inventor V2.1 ascii\n"
+                                        "DEF knobDefault Separator { Sphere { radius 0.5 } }\n";
+
+void
+KnobKit::initClass()
+{
+  SO_KIT_INIT_CLASS(KnobKit, SoInteractionKit, "InteractionKit");
+}
+
+KnobKit::KnobKit()
+{
+  SO_KIT_CONSTRUCTOR(KnobKit);
+  SO_KIT_ADD_CATALOG_ENTRY(knob, SoSeparator, TRUE, geomSeparator, state, TRUE);
+  SO_KIT_ADD_CATALOG_ENTRY(state, SoSwitch, TRUE, geomSeparator, "", TRUE);
+  SO_KIT_INIT_INSTANCE();
+  if (SO_KIT_IS_FIRST_INSTANCE()) readDefaultParts("knobKit.iv", builtInGeometry, sizeof(builtInGeometry) - 1);
+  setPartAsDefault("knob", "knobDefault");
+}
+
+KnobKit::~KnobKit() = default;
+
 void
 initBadgeKits()
 {
   BadgeKit::initClass();
   RibbonKit::initClass();
   AbstractBadgeKit::initClass();
+  KnobKit::initClass();
 }

@@ -4,8 +4,10 @@
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/misc/SoNotList.h>
 #include <Inventor/nodekits/SoBaseKit.h>
+#include <Inventor/nodekits/SoInteractionKit.h>
 #include <Inventor/nodekits/SoSubKit.h>
 
+#include <string>
 #include <vector>
 
 // A kit built with the macros as an extension library builds its kits:
@@ -37,7 +39,9 @@ public:
   std::vector<const SoField *> heardLastFields;
 
   using SoBaseKit::getAnyPart;
-  using SoBaseKit::setAnyPart;
+  // Records the part names it is called with.
+  SbBool setAnyPart(const SbName & partName, SoNode * from, SbBool anyPart = TRUE) override;
+  std::vector<std::string> setAnyPartCalls;
 
 protected:
   ~BadgeKit() override;
@@ -69,6 +73,29 @@ public:
 protected:
   AbstractBadgeKit();
   ~AbstractBadgeKit() override;
+};
+
+// A small interaction kit, as a dragger is made: a public "knob" and a
+// switch "state" under the geometry separator, whose default geometry comes
+// from "knobKit.iv" or, without the file, from built-in text naming
+// "knobDefault" (a sphere).
+class KnobKit : public SoInteractionKit {
+  typedef SoInteractionKit inherited;
+  SO_KIT_HEADER(KnobKit);
+
+  SO_KIT_CATALOG_ENTRY_HEADER(knob);
+  SO_KIT_CATALOG_ENTRY_HEADER(state);
+
+public:
+  static void initClass();
+  KnobKit();
+
+  using SoInteractionKit::readDefaultParts;
+  using SoInteractionKit::setPartAsDefault;
+  static const char builtInGeometry[];
+
+protected:
+  ~KnobKit() override;
 };
 
 // Registers the test kits (again: a no-op).

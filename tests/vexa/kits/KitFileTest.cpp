@@ -93,6 +93,16 @@ TEST_F(KitFile, AKitWrittenAndReadBackHasEqualPartsAndFields)
   kit->unref();
 }
 
+TEST_F(KitFile, PartsReadTakeTheirPlacesThroughTheVirtualSetterInCatalogOrder)
+{
+  BadgeKit * kit = readKit(std::string(header) + "BadgeKit { size 2 shape Sphere { } transform Transform { } }");
+  ASSERT_NE(kit, nullptr);
+  EXPECT_EQ(kit->setAnyPartCalls, (std::vector<std::string>{"transform", "shape"}));
+  EXPECT_EQ(kit->size.getValue(), 2.0f);
+  EXPECT_EQ(static_cast<SoGroup *>(kit->getAnyPart("topSeparator", FALSE))->getChild(1), kit->getPart("transform", FALSE));
+  kit->unref();
+}
+
 TEST_F(KitFile, APartRemovedThatIsNotNullByDefaultIsWrittenAsNull)
 {
   BadgeKit * kit = new BadgeKit;

@@ -19,6 +19,7 @@
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/nodekits/SoAppearanceKit.h>
 #include <Inventor/nodekits/SoBaseKit.h>
+#include <Inventor/nodekits/SoInteractionKit.h>
 #include <Inventor/nodekits/SoNodeKitListPart.h>
 #include <Inventor/nodes/SoAnnotation.h>
 #include <Inventor/nodes/SoAsciiText.h>
@@ -211,6 +212,7 @@ SoNode::initClasses()
   SoNodeKitListPart::initClass();
   SoBaseKit::initClass();
   SoAppearanceKit::initClass();
+  SoInteractionKit::initClass();
 }
 
 void
