@@ -31,9 +31,9 @@ findChildChain(const SoNode * node, const SoNode * target, std::vector<int> & ch
 
 } // namespace
 
-SoNodeKitPath::SoNodeKitPath(SoNode * head) : SoPath(head) {}
+SoNodeKitPath::SoNodeKitPath(SoNode * head) : SoFullPath(head) {}
 
-SoNodeKitPath::SoNodeKitPath(const int approxLength) : SoPath(approxLength) {}
+SoNodeKitPath::SoNodeKitPath(const int approxLength) : SoFullPath(approxLength) {}
 
 SoNodeKitPath::~SoNodeKitPath() = default;
 

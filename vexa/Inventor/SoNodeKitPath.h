@@ -1,16 +1,17 @@
 #ifndef VEXA_SONODEKITPATH_H
 #define VEXA_SONODEKITPATH_H
 
-#include <Inventor/SoPath.h>
+#include <Inventor/SoFullPath.h>
 
 class SoBaseKit;
 
 // The view of a path that shows only its nodekits: the head and every kit
 // on the whole chain, hidden children included; the other nodes between
 // them are skipped. It adds no data to SoPath; kits make such paths to
-// their parts (SoBaseKit::createPathToPart).
-class VEXA_DLL_API SoNodeKitPath : public SoPath {
-  typedef SoPath inherited;
+// their parts (SoBaseKit::createPathToPart). It is a full path too, so that
+// ((SoFullPath *) path)->getTail() is the part.
+class VEXA_DLL_API SoNodeKitPath : public SoFullPath {
+  typedef SoFullPath inherited;
 
 public:
   explicit SoNodeKitPath(SoNode * head);

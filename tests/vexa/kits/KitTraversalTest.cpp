@@ -2,6 +2,7 @@
 
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SbViewportRegion.h>
+#include <Inventor/SoFullPath.h>
 #include <Inventor/SoNodeKitPath.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/SoPickedPoint.h>
@@ -110,7 +111,7 @@ TEST_F(KitTraversal, SearchesEnterPartsOnlyWhenAsked)
     ASSERT_NE(path, nullptr) << all;
     // The path found hides the parts: its public tail is the kit.
     EXPECT_EQ(path->getTail(), kit);
-    EXPECT_EQ(path->getNode(path->getFullLength() - 1), kit->getPart("transform", FALSE));
+    EXPECT_EQ(((SoFullPath *) path)->getTail(), kit->getPart("transform", FALSE));
   }
   // The kit itself is found without entering it.
   SoBaseKit::setSearchingChildren(FALSE);
@@ -123,9 +124,11 @@ TEST_F(KitTraversal, SearchesEnterPartsOnlyWhenAsked)
 
 TEST_F(KitTraversal, APathIntoAPartCarriesTheStateLeftOfIt)
 {
-  SoPath * path = kit->createPathToPart("shape", FALSE);
+  SoNodeKitPath * path = kit->createPathToPart("shape", FALSE);
   ASSERT_NE(path, nullptr);
   path->ref();
+  EXPECT_EQ(((SoFullPath *) path)->getTail(), kit->getPart("shape", FALSE));
+  EXPECT_EQ(path->getTail(), kit) << "the kit view";
   SoGetMatrixAction matrix(SbViewportRegion(100, 100));
   matrix.apply(path);
   SbVec3f origin;
@@ -142,6 +145,8 @@ TEST_F(KitTraversal, APickWithinAKitTellsWhichPartItHit)
   const SoPickedPoint * point = pick.getPickedPoint();
   ASSERT_NE(point, nullptr);
   EXPECT_EQ(point->getPoint(), SbVec3f(10, 0, 1));
+  EXPECT_EQ(point->getPath()->getTail(), kit);
+  EXPECT_EQ(((SoFullPath *) point->getPath())->getTail(), kit->getPart("shape", FALSE));
   const SoDetail * detail = point->getDetail(kit);
   ASSERT_NE(detail, nullptr);
   ASSERT_EQ(detail->getTypeId(), SoNodeKitDetail::getClassTypeId());

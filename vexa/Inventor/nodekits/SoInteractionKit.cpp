@@ -2,6 +2,7 @@
 
 #include <Inventor/SbStringList.h>
 #include <Inventor/SoDB.h>
+#include <Inventor/SoFullPath.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoSearchAction.h>
@@ -235,7 +236,7 @@ SoInteractionKit::isPathSurrogateInMySubgraph(const SoPath * pathToCheck, SoPath
       if (fillArgs) {
         // The owner's path: the part of pathToCheck down to this kit, then on to the owner.
         const int at = pathToCheck->findNode(this);
-        SoPath * owner = at >= 0 ? pathToCheck->copy(0, at + 1) : new SoPath(this);
+        SoPath * owner = at >= 0 ? pathToCheck->copy(0, at + 1) : new SoFullPath(this);
         owner->ref();
         for (int i = 1; i < toKit->getFullLength(); ++i) owner->append(toKit->getIndex(i));
         pathToOwner = owner;
