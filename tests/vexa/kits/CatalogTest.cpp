@@ -1,5 +1,3 @@
-#include "BadgeKit.h"
-
 #include <Inventor/SoType.h>
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/nodekits/SoAppearanceKit.h>
@@ -12,6 +10,8 @@
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoShape.h>
 #include <Inventor/nodes/SoTransform.h>
+
+#include "support/TestKits.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ class Catalog : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    initBadgeKits();
+    initTestKits();
     for (SoNode * node : {static_cast<SoNode *>(new BadgeKit), static_cast<SoNode *>(new SoAppearanceKit)}) {
       node->ref();
       node->unref();
@@ -153,7 +153,7 @@ TEST_F(Catalog, ADerivedKitClonesItsParentsCatalogAndAddsItsOwn)
 TEST_F(Catalog, RegistrationIsRepeatableAndAbstractKitsCannotBeMade)
 {
   const SoType type = BadgeKit::getClassTypeId();
-  initBadgeKits();
+  initTestKits();
   EXPECT_EQ(BadgeKit::getClassTypeId(), type);
   EXPECT_EQ(SoType::fromName("BadgeKit"), type);
   EXPECT_TRUE(type.isDerivedFrom(SoBaseKit::getClassTypeId()));

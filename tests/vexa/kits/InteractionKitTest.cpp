@@ -1,9 +1,3 @@
-#include "BadgeKit.h"
-
-#include "support/DebugErrorCapture.h"
-#include "support/TempDirectory.h"
-#include "vexa/io/SceneIoSupport.h"
-
 #include <Inventor/SoInput.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/nodes/SoCube.h>
@@ -11,6 +5,11 @@
 #include <Inventor/nodes/SoSphere.h>
 #include <Inventor/nodes/SoSwitch.h>
 #include <vx/env.h>
+
+#include "support/DebugErrorCapture.h"
+#include "support/TempDirectory.h"
+#include "support/TestKits.h"
+#include "vexa/io/SceneIoSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,7 @@ namespace {
 
 class InteractionKit : public ::testing::Test {
 protected:
-  void SetUp() override { initBadgeKits(); }
+  void SetUp() override { initTestKits(); }
 
   static void writeFile(const std::string & name, const std::string & text) { std::ofstream(name) << text; }
   // The sphere radius of the first sphere below node, or 0.

@@ -1,19 +1,21 @@
-#include "BadgeKit.h"
-
-#include "support/DebugErrorCapture.h"
-#include "vexa/io/SceneIoSupport.h"
-
 #include <Inventor/nodekits/SoAppearanceKit.h>
 #include <Inventor/nodekits/SoNodeKitListPart.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoMaterial.h>
+#include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSphere.h>
 #include <Inventor/nodes/SoTransform.h>
 
+#include "support/DebugErrorCapture.h"
+#include "support/TestKits.h"
+#include "vexa/io/SceneIoSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -22,7 +24,7 @@ const char * const header = "#Inventor V2.1 ascii\n";
 
 class KitFile : public ::testing::Test {
 protected:
-  void SetUp() override { initBadgeKits(); }
+  void SetUp() override { initTestKits(); }
 
   // Reads text back as one kit; referenced.
   static BadgeKit * readKit(const std::string & text)
@@ -101,6 +103,48 @@ TEST_F(KitFile, PartsReadTakeTheirPlacesThroughTheVirtualSetterInCatalogOrder)
   EXPECT_EQ(kit->size.getValue(), 2.0f);
   EXPECT_EQ(static_cast<SoGroup *>(kit->getAnyPart("topSeparator", FALSE))->getChild(1), kit->getPart("transform", FALSE));
   kit->unref();
+}
+
+TEST_F(KitFile, AnOverrideOfTheRuleMayKeepAPrivatePartInTheFile)
+{
+  RibbonKit * kit = new RibbonKit;
+  kit->ref();
+  ASSERT_TRUE(kit->set("note { string \"kept\" } ribbon { height 3 }"));
+  const SbBool noteMark = kit->note.isDefault();
+  const std::string text = writeScene(kit);
+  EXPECT_NE(text.find("note Info"), std::string::npos) << text;
+  EXPECT_EQ(text.find("topSeparator"), std::string::npos) << text;
+  EXPECT_EQ(kit->note.isDefault(), noteMark) << "restored after the write";
+  SoNode * back = readOneNode(text);
+  ASSERT_NE(back, nullptr) << text;
+  back->ref();
+  EXPECT_TRUE(sameGraphs(back, kit)) << text;
+  back->unref();
+  kit->unref();
+}
+
+// The reader fuzz target's seeds with kits: nested kits, lists, shared
+// parts, removed parts and parts of the wrong type.
+TEST_F(KitFile, SceneFilesWithKitsReadAndWriteBackTheSame)
+{
+  for (const char * name : {"kits.iv", "kit-parts.iv"}) {
+    SCOPED_TRACE(name);
+    std::ifstream file(std::string(LORVEX_SOURCE_DIR) + "/fuzz/corpus/iv/" + name);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    DebugErrorCapture errors;
+    SoSeparator * root = readScene(text);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getNumChildren(), 1);
+    EXPECT_GE(static_cast<SoGroup *>(root->getChild(0))->getNumChildren(), 4);
+    const std::string written = writeScene(root->getChild(0));
+    SoSeparator * again = readScene(written);
+    ASSERT_NE(again, nullptr) << written;
+    EXPECT_TRUE(sameGraphs(again->getChild(0), root->getChild(0))) << written;
+    EXPECT_EQ(writeScene(again->getChild(0)), written);
+    again->unref();
+    root->unref();
+  }
 }
 
 TEST_F(KitFile, APartRemovedThatIsNotNullByDefaultIsWrittenAsNull)

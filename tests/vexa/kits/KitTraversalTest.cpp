@@ -1,5 +1,3 @@
-#include "BadgeKit.h"
-
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoFullPath.h>
@@ -18,7 +16,10 @@
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoSwitch.h>
 #include <Inventor/nodes/SoTransform.h>
+
+#include "support/TestKits.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ class KitTraversal : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    initBadgeKits();
+    initTestKits();
     root = new SoSeparator;
     root->ref();
     kit = new BadgeKit;
@@ -70,6 +71,30 @@ TEST_F(KitTraversal, ActionsTraverseThePartsAsAGroup)
                                         SoTransform::getClassTypeId(), SoGroup::getClassTypeId(),
                                         SoCube::getClassTypeId()};
   EXPECT_EQ(met, expected);
+}
+
+TEST_F(KitTraversal, ACallbackActionForAllNodesSeesTheChildrenNoSwitchChose)
+{
+  KnobKit * knob = new KnobKit;
+  root->addChild(knob);
+  SoSwitch * state = static_cast<SoSwitch *>(knob->getPart("state", TRUE));
+  state->addChild(new SoCube);
+  state->addChild(new SoCube);
+  for (const bool all : {false, true}) {
+    int cubes = 0;
+    SoCallbackAction callback;
+    callback.setCallbackAll(all);
+    EXPECT_EQ(callback.isCallbackAll(), all);
+    callback.addPreCallback(
+        SoCube::getClassTypeId(),
+        [](void * data, SoCallbackAction *, const SoNode *) {
+          ++*static_cast<int *>(data);
+          return SoCallbackAction::CONTINUE;
+        },
+        &cubes);
+    callback.apply(knob);
+    EXPECT_EQ(cubes, all ? 2 : 0);
+  }
 }
 
 TEST_F(KitTraversal, AnAppearanceKitActsOnTheNodesAfterIt)

@@ -1,7 +1,3 @@
-#include "BadgeKit.h"
-
-#include "support/DebugErrorCapture.h"
-
 #include <Inventor/SoNodeKitPath.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/nodekits/SoAppearanceKit.h>
@@ -13,6 +9,9 @@
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSphere.h>
 #include <Inventor/nodes/SoTransform.h>
+
+#include "support/DebugErrorCapture.h"
+#include "support/TestKits.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,7 @@ class Parts : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    initBadgeKits();
+    initTestKits();
     kit = new BadgeKit;
     kit->ref();
   }

@@ -1,5 +1,5 @@
-#ifndef VEXA_TESTS_KITS_BADGEKIT_H
-#define VEXA_TESTS_KITS_BADGEKIT_H
+#ifndef LORVEX_TESTS_TESTKITS_H
+#define LORVEX_TESTS_TESTKITS_H
 
 #include <Inventor/fields/SoSFFloat.h>
 #include <Inventor/misc/SoNotList.h>
@@ -47,7 +47,9 @@ protected:
   ~BadgeKit() override;
 };
 
-// A kit derived from BadgeKit with one part of its own.
+// A kit derived from BadgeKit with one part of its own. Its writing rule
+// keeps the private "note" in files, as kits that must not lose a private
+// part do.
 class RibbonKit : public BadgeKit {
   typedef BadgeKit inherited;
   SO_KIT_HEADER(RibbonKit);
@@ -57,6 +59,7 @@ class RibbonKit : public BadgeKit {
 public:
   static void initClass();
   RibbonKit();
+  void setDefaultOnNonWritingFields() override;
 
 protected:
   ~RibbonKit() override;
@@ -99,6 +102,6 @@ protected:
 };
 
 // Registers the test kits (again: a no-op).
-void initBadgeKits();
+void initTestKits();
 
 #endif

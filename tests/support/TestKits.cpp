@@ -1,4 +1,4 @@
-#include "BadgeKit.h"
+#include "TestKits.h"
 
 #include <Inventor/nodekits/SoAppearanceKit.h>
 #include <Inventor/nodes/SoCone.h>
@@ -66,6 +66,13 @@ RibbonKit::RibbonKit()
 
 RibbonKit::~RibbonKit() = default;
 
+void
+RibbonKit::setDefaultOnNonWritingFields()
+{
+  inherited::setDefaultOnNonWritingFields();
+  note.setDefault(FALSE);
+}
+
 SO_KIT_ABSTRACT_SOURCE(AbstractBadgeKit)
 
 void
@@ -106,7 +113,7 @@ KnobKit::KnobKit()
 KnobKit::~KnobKit() = default;
 
 void
-initBadgeKits()
+initTestKits()
 {
   BadgeKit::initClass();
   RibbonKit::initClass();
