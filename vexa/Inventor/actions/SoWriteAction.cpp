@@ -10,6 +10,8 @@
 #include <Inventor/fields/SoFieldData.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoGlobalField.h>
+#include <Inventor/nodekits/SoBaseKit.h>
+#include <Inventor/nodekits/SoKitDefaultMarks.h>
 #include <Inventor/nodes/SoNode.h>
 
 #include <algorithm>
@@ -80,6 +82,9 @@ struct WriteTable {
   }
 
   SoOutput * out;
+  // The kits met, with their part fields' default marks saved until the
+  // write ends.
+  SoKitDefaultMarks kitMarks;
   std::unordered_map<const SoBase *, Entry> entries;
   std::set<std::string> usedNames;
   std::map<std::string, const SoBase *> defined;
@@ -360,6 +365,9 @@ SoWriteAction::beginNode(const SoNode * node)
   }
   if (isCounting(output)) {
     if (!countMeeting(*table, node)) return FALSE;
+    // A kit marks the parts it leaves out before its fields are counted.
+    if (node->isOfType(SoBaseKit::getClassTypeId()))
+      table->kitMarks.prepare(const_cast<SoBaseKit *>(static_cast<const SoBaseKit *>(node)));
   } else if (!beginObject(*table, node)) {
     return FALSE;
   }

@@ -17,6 +17,10 @@
 #include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/misc/SoChildList.h>
+#include <Inventor/nodekits/SoAppearanceKit.h>
+#include <Inventor/nodekits/SoBaseKit.h>
+#include <Inventor/nodekits/SoInteractionKit.h>
+#include <Inventor/nodekits/SoNodeKitListPart.h>
 #include <Inventor/nodes/SoAnnotation.h>
 #include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoBaseColor.h>
@@ -207,6 +211,10 @@ SoNode::initClasses()
   SoIndexedFaceSet::initClass();
   SoIndexedLineSet::initClass();
   SoFile::initClass();
+  SoNodeKitListPart::initClass();
+  SoBaseKit::initClass();
+  SoAppearanceKit::initClass();
+  SoInteractionKit::initClass();
 }
 
 void
@@ -312,16 +320,23 @@ SoNode::copy(SbBool copyConnections) const
 void
 SoNode::addToCopyDict() const
 {
+  addToCopyDictLeavingOut(TRUE, SbIntList());
+}
+
+void
+SoNode::addToCopyDictLeavingOut(SbBool withChildren, const SbIntList & leftOut) const
+{
   if (checkCopy(this)) return;
   SoNode * fresh = static_cast<SoNode *>(getTypeId().createInstance());
   if (!fresh) return; // findCopy reports it
   addCopy(this, fresh);
   fresh->setName(getName());
 
-  const SoChildList * children = getChildren();
+  const SoChildList * children = withChildren ? getChildren() : nullptr;
   for (int i = 0; children && i < children->getLength(); ++i) (*children)[i]->addToCopyDict();
   const SoFieldData * data = getFieldData();
   for (int i = 0; data && i < data->getNumFields(); ++i) {
+    if (leftOut.find(i) >= 0) continue;
     const SoField * field = data->getField(this, i);
     if (field->isOfType(SoSFNode::getClassTypeId())) {
       const SoNode * held = static_cast<const SoSFNode *>(field)->getValue();
@@ -337,11 +352,20 @@ SoNode::addToCopyDict() const
 void
 SoNode::copyContents(const SoFieldContainer * from, SbBool copyConnections)
 {
-  inherited::copyContents(from, copyConnections);
+  copyContentsLeavingOut(from, copyConnections, SbIntList());
+}
+
+void
+SoNode::copyContentsLeavingOut(const SoFieldContainer * from, SbBool copyConnections, const SbIntList & leftOut)
+{
   const SoNode * original = static_cast<const SoNode *>(from);
   overrideFlag = original->overrideFlag;
+  const SoFieldData * sourceData = from->getFieldData();
+  for (int i = 0; sourceData && i < sourceData->getNumFields(); ++i)
+    if (leftOut.find(i) < 0) sourceData->overlayField(this, from, i, copyConnections);
   const SoFieldData * data = getFieldData();
   for (int i = 0; data && i < data->getNumFields(); ++i) {
+    if (leftOut.find(i) >= 0) continue;
     SoField * field = data->getField(this, i);
     field->fixCopy(copyConnections);
     if (copyConnections) joinCopiedMaster(field);
