@@ -21,6 +21,7 @@
 #include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
+#include <Inventor/nodes/SoEventCallback.h>
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoClipPlane.h>
 #include <Inventor/nodes/SoComplexity.h>
@@ -145,6 +146,7 @@ SoNode::initClasses()
   SoLOD::initClass();
   SoLevelOfDetail::initClass();
   SoCallback::initClass();
+  SoEventCallback::initClass();
   SoInfo::initClass();
   SoTransformation::initClass();
   SoTransform::initClass();
@@ -393,6 +395,16 @@ SoNode::getMatrix(SoGetMatrixAction *)
 
 void
 SoNode::handleEvent(SoHandleEventAction *)
+{
+}
+
+void
+SoNode::grabEventsSetup()
+{
+}
+
+void
+SoNode::grabEventsCleanup()
 {
 }
 
