@@ -103,22 +103,6 @@ nextNodeId()
   return ++counter;
 }
 
-// Makes a copied connection from a field of the original graph lead to the
-// same field of that field's container's copy.
-void
-joinCopiedMaster(SoField * field)
-{
-  SoField * master;
-  if (!field->getConnectedField(master) || !master) return;
-  const SoFieldContainer * container = master->getContainer();
-  SoFieldContainer * copy = container ? SoFieldContainer::checkCopy(container) : nullptr;
-  if (!copy || copy == container) return;
-  SbName name;
-  if (!container->getFieldName(master, name)) return;
-  SoField * copiedMaster = copy->getField(name);
-  if (copiedMaster) field->connectFrom(copiedMaster, TRUE);
-}
-
 } // namespace
 
 void
@@ -344,7 +328,6 @@ SoNode::copyContents(const SoFieldContainer * from, SbBool copyConnections)
   for (int i = 0; data && i < data->getNumFields(); ++i) {
     SoField * field = data->getField(this, i);
     field->fixCopy(copyConnections);
-    if (copyConnections) joinCopiedMaster(field);
   }
 }
 
