@@ -25,6 +25,7 @@
 #include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
+#include <Inventor/nodes/SoEventCallback.h>
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoClipPlane.h>
 #include <Inventor/nodes/SoComplexity.h>
@@ -107,22 +108,6 @@ nextNodeId()
   return ++counter;
 }
 
-// Makes a copied connection from a field of the original graph lead to the
-// same field of that field's container's copy.
-void
-joinCopiedMaster(SoField * field)
-{
-  SoField * master;
-  if (!field->getConnectedField(master) || !master) return;
-  const SoFieldContainer * container = master->getContainer();
-  SoFieldContainer * copy = container ? SoFieldContainer::checkCopy(container) : nullptr;
-  if (!copy || copy == container) return;
-  SbName name;
-  if (!container->getFieldName(master, name)) return;
-  SoField * copiedMaster = copy->getField(name);
-  if (copiedMaster) field->connectFrom(copiedMaster, TRUE);
-}
-
 } // namespace
 
 void
@@ -150,6 +135,7 @@ SoNode::initClasses()
   SoLOD::initClass();
   SoLevelOfDetail::initClass();
   SoCallback::initClass();
+  SoEventCallback::initClass();
   SoInfo::initClass();
   SoTransformation::initClass();
   SoTransform::initClass();
@@ -368,7 +354,6 @@ SoNode::copyContentsLeavingOut(const SoFieldContainer * from, SbBool copyConnect
     if (leftOut.find(i) >= 0) continue;
     SoField * field = data->getField(this, i);
     field->fixCopy(copyConnections);
-    if (copyConnections) joinCopiedMaster(field);
   }
 }
 
@@ -419,6 +404,16 @@ SoNode::getMatrix(SoGetMatrixAction *)
 
 void
 SoNode::handleEvent(SoHandleEventAction *)
+{
+}
+
+void
+SoNode::grabEventsSetup()
+{
+}
+
+void
+SoNode::grabEventsCleanup()
 {
 }
 
