@@ -12,6 +12,8 @@
 #include <vx/atexit.h>
 
 #include <algorithm>
+#include <iterator>
+#include <list>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -22,10 +24,16 @@ SoType SoBase::classTypeId;
 namespace {
 
 // The names given to objects, both ways. Never destroyed, because objects
-// may outlive SoDB::finish() and static destruction.
+// may outlive SoDB::finish() and static destruction. Each object knows its
+// place in its name's list, so naming and forgetting cost the same however
+// many objects share a name.
 struct NameDictionary {
-  std::unordered_map<const char *, std::vector<SoBase *>> byName;
-  std::unordered_map<const SoBase *, SbName> byObject;
+  struct Entry {
+    SbName name;
+    std::list<SoBase *>::iterator place;
+  };
+  std::unordered_map<const char *, std::list<SoBase *>> byName;
+  std::unordered_map<const SoBase *, Entry> byObject;
 };
 
 NameDictionary &
@@ -48,15 +56,20 @@ forgetName(const SoBase * base)
   NameDictionary & dictionary = names();
   const auto found = dictionary.byObject.find(base);
   if (found == dictionary.byObject.end()) return;
-  std::vector<SoBase *> & holders = dictionary.byName[found->second.getString()];
-  for (auto it = holders.begin(); it != holders.end(); ++it) {
-    if (*it == base) {
-      holders.erase(it);
-      break;
-    }
-  }
-  if (holders.empty()) dictionary.byName.erase(found->second.getString());
+  const auto holders = dictionary.byName.find(found->second.name.getString());
+  holders->second.erase(found->second.place);
+  if (holders->second.empty()) dictionary.byName.erase(holders);
   dictionary.byObject.erase(found);
+}
+
+// TRUE when the object at address base lives and carries name. The address
+// is only a key here: a freed object has left the dictionary.
+SbBool
+carriesName(const SoBase * base, const SbName & name)
+{
+  const NameDictionary & dictionary = names();
+  const auto found = dictionary.byObject.find(base);
+  return found != dictionary.byObject.end() && found->second.name == name;
 }
 
 // A name usable in files: identifier-like characters only, not starting
@@ -164,7 +177,7 @@ SoBase::getName() const
 {
   const NameDictionary & dictionary = names();
   const auto found = dictionary.byObject.find(this);
-  return found == dictionary.byObject.end() ? SbName::empty() : found->second;
+  return found == dictionary.byObject.end() ? SbName::empty() : found->second.name;
 }
 
 void
@@ -179,8 +192,9 @@ SoBase::setName(const SbName & newName)
                               newName.getString(), name.getString());
   }
   NameDictionary & dictionary = names();
-  dictionary.byName[name.getString()].push_back(this);
-  dictionary.byObject[this] = name;
+  std::list<SoBase *> & holders = dictionary.byName[name.getString()];
+  holders.push_back(this);
+  dictionary.byObject[this] = NameDictionary::Entry{name, std::prev(holders.end())};
 }
 
 SoBase *
@@ -189,7 +203,7 @@ SoBase::getNamedBase(const SbName & name, SoType type)
   const NameDictionary & dictionary = names();
   const auto found = dictionary.byName.find(name.getString());
   if (found == dictionary.byName.end()) return nullptr;
-  const std::vector<SoBase *> & holders = found->second;
+  const std::list<SoBase *> & holders = found->second;
   for (auto it = holders.rbegin(); it != holders.rend(); ++it)
     if ((*it)->isOfType(type)) return *it;
   return nullptr;
@@ -393,9 +407,39 @@ endsObjectName(char c)
   return c == ',' || c == '[' || c == ']';
 }
 
-// Reads the name after DEF or USE.
+// Reads the digits of an instance suffix ("+3") after a name, or nothing.
+SbString
+readInstanceSuffix(SoInput * in)
+{
+  SbString suffix;
+  char c;
+  if (!in->get(c)) return suffix;
+  if (c != '+') {
+    in->putBack(c);
+    return suffix;
+  }
+  std::string digits;
+  while (in->get(c)) {
+    if (c < '0' || c > '9') {
+      in->putBack(c);
+      break;
+    }
+    digits += c;
+  }
+  if (digits.empty()) {
+    in->putBack('+');
+    return suffix;
+  }
+  suffix = ("+" + digits).c_str();
+  return suffix;
+}
+
+// Reads the name after DEF or USE. Writers that meet several objects of
+// one name tell them apart by a suffix ("leg+0", "leg+1"): key is the name
+// with its suffix, which DEF and USE match, name the part before it, which
+// the object is given.
 SbBool
-readObjectName(SoInput * in, SbName & name)
+readObjectName(SoInput * in, SbName & name, SbName & key)
 {
   if (!in->read(name, FALSE)) return FALSE;
   const char * text = name.getString();
@@ -404,6 +448,9 @@ readObjectName(SoInput * in, SbName & name)
   if (*end) {
     in->putBack(end);
     name = SbName(SbString(text).getSubString(0, static_cast<int>(end - text) - 1));
+    key = name;
+  } else {
+    key = SbName(SbString(name.getString()) + readInstanceSuffix(in));
   }
   return name.getLength() > 0;
 }
@@ -418,20 +465,14 @@ isDefinableName(const SbName & name)
   return TRUE;
 }
 
-// The object a DEF name of in stands for, while it lives: an input keeps
+// The object a DEF key of in stands for, while it lives: an input keeps
 // the names of objects that a failed or finished read may have freed since,
 // and a living object still carries the name it was defined with.
 SoBase *
-findLivingReference(SoInput * in, const SbName & name)
+findLivingReference(SoInput * in, const SbName & key, const SbName & name)
 {
-  SoBase * found = in->findReference(name);
-  if (!found) return nullptr;
-  SoBaseList named;
-  named.addReferences(FALSE);
-  SoBase::getNamedBases(name, named, SoBase::getClassTypeId());
-  for (int i = 0; i < named.getLength(); ++i)
-    if (named[i] == found) return found;
-  return nullptr;
+  SoBase * found = in->findReference(key);
+  return found && carriesName(found, name) ? found : nullptr;
 }
 
 // Type names in VRML97 files lack the "VRML" of the types that read them.
@@ -449,14 +490,14 @@ SbBool
 readUse(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allowOpen)
 {
   SoInput * in = context.in;
-  SbName name;
-  if (!readObjectName(in, name)) {
+  SbName name, key;
+  if (!readObjectName(in, name, key)) {
     postReadError(in, "expected a name after %s%s", "USE");
     return FALSE;
   }
-  SoBase * found = findLivingReference(in, name);
+  SoBase * found = findLivingReference(in, key, name);
   if (!found) {
-    postReadError(in, "unknown name \"%s\" after USE%s", name.getString());
+    postReadError(in, "unknown name \"%s\" after USE%s", key.getString());
     return FALSE;
   }
   if (!found->isOfType(expectedType)) {
@@ -495,9 +536,9 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
   }
   if (word == "USE") return readUse(context, base, expectedType, allowOpen);
 
-  SbName defName;
+  SbName defName, defKey;
   if (word == "DEF") {
-    if (!readObjectName(in, defName) || !isDefinableName(defName)) {
+    if (!readObjectName(in, defName, defKey) || !isDefinableName(defName)) {
       postReadError(in, "bad name \"%s\" after DEF%s", defName.getString());
       return FALSE;
     }
@@ -534,7 +575,7 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
   context.made.append(instance);
   if (defName.getLength() > 0) {
     instance->setName(defName);
-    in->addReference(defName, instance);
+    in->addReference(defKey, instance);
   }
   context.open.push_back(instance);
   const SbBool bodyRead = instance->readInstance(in, 0);
