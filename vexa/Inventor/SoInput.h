@@ -46,7 +46,10 @@ public:
   virtual void setStringArray(const char * strings[]);
   virtual size_t getNumBytesRead() const;
 
-  // The first line when it is a header ("#Inventor V2.1 ascii"), else "".
+  // The header ("#Inventor V2.1 ascii"), else "". An Inventor header is the
+  // known text alone: what follows on its line is scene content. A VRML
+  // header is its whole first line, the rest being a comment; an invalid one
+  // is its first line.
   virtual SbString getHeader();
   // 2.1 also for VRML files and text without a header; 0 for invalid text.
   virtual float getIVVersion();

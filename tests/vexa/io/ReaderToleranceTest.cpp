@@ -132,6 +132,38 @@ TEST_F(ReaderTolerance, ReadAllReturnsALoneTopLevelSeparatorItself)
   }
 }
 
+// Line ends of every convention, content on the header's line and VRML97's
+// commas all read as the same scene.
+TEST_F(ReaderTolerance, LineEndsHeaderLinesAndVrmlCommasReadAlike)
+{
+  const char * texts[] = {
+      "#Inventor V2.1 ascii\nSampleNode {\n  position 1 2 3\n  mf [ 4, 5 ]\n}\n",
+      "#Inventor V2.1 ascii\rSampleNode {\r  position 1 2 3\r  mf [ 4 5 ]\r}\r",
+      "#Inventor V2.1 ascii\r\nSampleNode {\r\n  position 1 2 3\r\n  mf [ 4\r\n 5 ]\r\n}\r\n",
+      "#Inventor V2.1 ascii SampleNode { position 1 2 3 mf [ 4, 5 ] }",
+      "#VRML V2.0 utf8\nSampleNode { position 1, 2, 3 mf [ 4, 5, ] }",
+  };
+  for (const char * text : texts) {
+    SCOPED_TRACE(text);
+    DebugErrorCapture capture;
+    SoNode * read = readOneNode(text);
+    ASSERT_NE(read, nullptr) << capture.describe();
+    read->ref();
+    const SampleNode * node = static_cast<const SampleNode *>(read);
+    EXPECT_EQ(node->position.getValue(), SbVec3d(1, 2, 3));
+    ASSERT_EQ(node->mf.getNum(), 2);
+    EXPECT_EQ(node->mf[1], 5.0f);
+    read->unref();
+  }
+
+  // Errors name lines counted the same way.
+  for (const char * text : {"#Inventor V2.1 ascii\r\rSampleNode { q 1 }", "#Inventor V2.1 ascii\r\n\r\nSampleNode { q 1 }"}) {
+    DebugErrorCapture capture;
+    EXPECT_EQ(readOneNode(text), nullptr);
+    EXPECT_TRUE(capture.contains("line 3")) << capture.describe();
+  }
+}
+
 // Wide groups and many objects of one name read in time linear in the
 // file: the quadratic forms took seconds to minutes at these sizes.
 TEST_F(ReaderTolerance, WideGroupsAndRepeatedNamesReadInLinearTime)
