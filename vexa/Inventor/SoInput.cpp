@@ -657,7 +657,7 @@ SoInputP::readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(
 // Plain decimal integers in memory are parsed where they stand; any other
 // form, and a value out of range, is left to the character loop.
 template <typename T>
-SbBool
+inline SbBool
 SoInputP::readIntegerInPlace(T & value)
 {
   InputSource & s = top();
@@ -768,7 +768,7 @@ decimalOrder(const std::string & text)
 // a value out of range is left to the character loop, which tells a
 // too-small value (zero) from a too-large one (an error).
 template <typename T>
-SbBool
+inline SbBool
 SoInputP::readRealInPlace(T & value)
 {
   InputSource & s = top();

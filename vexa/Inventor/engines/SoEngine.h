@@ -54,6 +54,8 @@ private:
   friend class SoEngineOutput;
 
   static void cleanClass();
+  SbBool isFetchedByAnInput() const;
+  static void cutLoopAt(const SoEngineOutput * output);
 
   static SoType classTypeId;
   static SoFieldData * inputData;
