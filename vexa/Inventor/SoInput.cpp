@@ -225,6 +225,7 @@ struct InputSource {
   HeaderKind headerKind = HeaderKind::NONE;
   std::string header;
   float version = 2.1f;
+  std::vector<std::string> reported;  // for isFirstInFile
 
   InputSource() = default;
   InputSource(const InputSource &) = delete;
@@ -1173,6 +1174,16 @@ void
 SoInput::putBack(const char * string)
 {
   if (string) pimpl->backAll(string);
+}
+
+SbBool
+SoInput::isFirstInFile(const char * what)
+{
+  std::vector<std::string> & reported = pimpl->top().reported;
+  const std::string key(what ? what : "");
+  if (std::find(reported.begin(), reported.end(), key) != reported.end()) return FALSE;
+  reported.push_back(key);
+  return TRUE;
 }
 
 // Global names belong to SoBase::setName, which the reader calls for what

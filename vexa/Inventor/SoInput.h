@@ -88,6 +88,11 @@ public:
   virtual void putBack(const char c);
   virtual void putBack(const char * string);
 
+  // Vexa extension: TRUE the first time it is asked about what (such as
+  // "ROUTE") while the current file is read, FALSE after; a construct that
+  // is read and ignored is so reported once per file.
+  SbBool isFirstInFile(const char * what);
+
   // DEF names of this input.
   virtual void addReference(const SbName & name, SoBase * base, SbBool addToGlobalDict = TRUE);
   virtual void removeReference(const SbName & name);

@@ -5,6 +5,7 @@
 #include <Inventor/SoInput.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 
 #include "SceneIoSupport.h"
 #include "support/DebugErrorCapture.h"
@@ -161,6 +162,91 @@ TEST_F(ReaderTolerance, LineEndsHeaderLinesAndVrmlCommasReadAlike)
     DebugErrorCapture capture;
     EXPECT_EQ(readOneNode(text), nullptr);
     EXPECT_TRUE(capture.contains("line 3")) << capture.describe();
+  }
+}
+
+// A node of an unknown type that describes its fields keeps them, with their
+// values, and its children, and writes all of it back under its own name.
+TEST_F(ReaderTolerance, UnknownNodesWithFieldDescriptionsKeepFieldsAndChildren)
+{
+  const std::string text = header + "DEF gadget Widget {\n"
+                                    "  fields [ SFFloat size, MFVec3f points SFNode part ]\n"
+                                    "  size 2.5\n"
+                                    "  points [ 1 2 3, 4 5 6 ]\n"
+                                    "  part SampleNode { f 7 }\n"
+                                    "  Group { }\n"
+                                    "  SampleNode { }\n"
+                                    "}\n";
+  DebugErrorCapture capture;
+  SoNode * read = readOneNode(text);
+  ASSERT_NE(read, nullptr) << capture.describe();
+  read->ref();
+  EXPECT_EQ(capture.count(), 0) << capture.describe();
+  ASSERT_TRUE(read->isOfType(SoUnknownNode::getClassTypeId()));
+  SoUnknownNode * unknown = static_cast<SoUnknownNode *>(read);
+  EXPECT_STREQ(unknown->getNodeClassName(), "Widget");
+  EXPECT_EQ(unknown->getName(), SbName("gadget"));
+  SbString value;
+  ASSERT_NE(unknown->getField("size"), nullptr);
+  unknown->getField("size")->get(value);
+  EXPECT_STREQ(value.getString(), "2.5");
+  ASSERT_NE(unknown->getField("points"), nullptr);
+  unknown->getField("points")->get(value);
+  EXPECT_STREQ(value.getString(), "[ 1 2 3,\n    4 5 6 ]");
+  EXPECT_EQ(unknown->getNumChildren(), 2);
+
+  const std::string written = writeScene(unknown);
+  EXPECT_NE(written.find("DEF gadget Widget {\n  fields [ SFFloat size, MFVec3f points, SFNode part ]\n"),
+            std::string::npos)
+      << written;
+  SoNode * again = readOneNode(written);
+  ASSERT_NE(again, nullptr) << written;
+  again->ref();
+  EXPECT_EQ(writeScene(again), written);
+  EXPECT_EQ(static_cast<SoGroup *>(again)->getNumChildren(), 2);
+  SoNode * copy = unknown->copy();
+  copy->ref();
+  EXPECT_EQ(writeScene(copy), written);
+  copy->unref();
+  again->unref();
+  read->unref();
+
+  // Without a description an unknown type stays an error.
+  DebugErrorCapture error;
+  EXPECT_EQ(readOneNode(header + "Widget { size 2 }"), nullptr);
+  EXPECT_TRUE(error.contains("unknown type \"Widget\"")) << error.describe();
+}
+
+// In VRML97 files routes are read and not run, with one warning per file,
+// and prototypes fail the read naming the construct.
+TEST_F(ReaderTolerance, VrmlRoutesAreSkippedOnceWarnedAndPrototypesRefused)
+{
+  const std::string vrml = "#VRML V2.0 utf8\n";
+  const std::string routes = vrml + "Group {\n"
+                                    "  DEF a SampleNode { }\n"
+                                    "  ROUTE a.f TO b.f\n"
+                                    "  DEF b SampleNode { }\n"
+                                    "  ROUTE b.f TO a.f\n"
+                                    "}\n"
+                                    "ROUTE a.i TO b.i\n"
+                                    "Group { }\n";
+  DebugErrorCapture capture;
+  SoSeparator * root = readScene(routes);
+  ASSERT_NE(root, nullptr) << capture.describe();
+  EXPECT_EQ(capture.count(SoDebugError::ERROR), 0) << capture.describe();
+  EXPECT_EQ(capture.count(SoDebugError::WARNING), 1) << capture.describe();
+  EXPECT_TRUE(capture.contains("ROUTE")) << capture.describe();
+  ASSERT_EQ(root->getNumChildren(), 2);
+  EXPECT_EQ(static_cast<SoGroup *>(root->getChild(0))->getNumChildren(), 2);
+  root->unref();
+
+  for (const char * construct : {"PROTO", "EXTERNPROTO"}) {
+    SCOPED_TRACE(construct);
+    DebugErrorCapture error;
+    const std::string text = vrml + construct + " Thing [ field SFFloat x 1 ] { Group { } }\nGroup { }\n";
+    EXPECT_EQ(readScene(text), nullptr);
+    ASSERT_EQ(error.count(), 1) << error.describe();
+    EXPECT_TRUE(error.contains(std::string(construct) + " is not read")) << error.describe();
   }
 }
 

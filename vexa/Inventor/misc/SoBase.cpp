@@ -9,6 +9,8 @@
 #include <Inventor/fields/SoFieldContainer.h>
 #include <Inventor/misc/SoGlobalField.h>
 #include <Inventor/misc/SoNotList.h>
+#include <Inventor/nodes/SoNode.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 #include <vx/atexit.h>
 
 #include <algorithm>
@@ -164,6 +166,12 @@ void
 SoBase::touch()
 {
   startNotify();
+}
+
+const char *
+SoBase::getFileFormatName() const
+{
+  return getTypeId().getName().getString();
 }
 
 SbBool
@@ -514,6 +522,114 @@ readUse(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allow
   return TRUE;
 }
 
+// Reads "{ body }" into instance, a new object of the type named word, and
+// gives it its DEF name.
+SbBool
+readBody(ReadContext & context, SoBase * instance, const SbName & word, const SbName & defName,
+         const SbName & defKey, SbBool (*readContents)(SoInput *, SoBase *))
+{
+  SoInput * in = context.in;
+  context.made.append(instance);
+  if (defName.getLength() > 0) {
+    instance->setName(defName);
+    in->addReference(defKey, instance);
+  }
+  context.open.push_back(instance);
+  const SbBool bodyRead = readContents(in, instance);
+  context.open.pop_back();
+  if (!bodyRead) return FALSE;
+  if (readChar(in, '}')) return TRUE;
+  char c;
+  if (in->read(c)) {
+    const char found[2] = {c, '\0'};
+    postReadError(in, "expected '}' to close a %s, found \"%s\"", word.getString(), found);
+  } else {
+    postReadError(in, "premature end of input in a %s%s", word.getString());
+  }
+  return FALSE;
+}
+
+SbBool
+readInstanceContents(SoInput * in, SoBase * instance)
+{
+  return instance->readInstance(in, 0);
+}
+
+SbBool
+readDescribedContents(SoInput * in, SoBase * instance)
+{
+  return static_cast<SoUnknownNode *>(instance)->readDescribedInstance(in);
+}
+
+// TRUE, with "{ fields [" consumed, when the body of a node of an unknown
+// type begins with a description of its fields; otherwise nothing is taken.
+SbBool
+startsFieldDescription(SoInput * in)
+{
+  if (!readChar(in, '{')) return FALSE;
+  char c;
+  SbName keyword;
+  if (in->read(c)) {
+    in->putBack(c);
+    if (SbName::isIdentStartChar(c) && in->read(keyword, TRUE)) {
+      if (keyword == "fields" && readChar(in, '[')) return TRUE;
+      in->putBack(keyword.getString());
+    }
+  }
+  in->putBack('{');
+  return FALSE;
+}
+
+// Reads "ROUTE a.f TO b.g" after its keyword. Routes are not run: the
+// first one of a file says so.
+SbBool
+skipRoute(SoInput * in)
+{
+  SbName from, fromField, to, keyword, toField;
+  SbName ignoredKey;
+  if (!readObjectName(in, from, ignoredKey) || !readChar(in, '.') || !in->read(fromField, TRUE) ||
+      !in->read(keyword, TRUE) || keyword != "TO" || !readObjectName(in, to, ignoredKey) || !readChar(in, '.') ||
+      !in->read(toField, TRUE)) {
+    postReadError(in, "expected \"ROUTE node.field TO node.field\"%s%s", "");
+    return FALSE;
+  }
+  if (in->isFirstInFile("ROUTE")) {
+    SbString where;
+    in->getLocationString(where);
+    SoDebugError::postWarning("SoBase::read", "ROUTE statements are read but not run (the first is %s)",
+                              where.getString());
+  }
+  return TRUE;
+}
+
+SbBool readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allowOpen);
+
+// The statements of VRML97 files that are not objects. A route is skipped
+// and the object after it read; prototypes cannot be read. handled tells
+// whether word was one of them.
+SbBool
+readVrmlStatement(ReadContext & context, const SbName & word, SoBase *& base, SoType expectedType,
+                  SbBool allowOpen, SbBool & handled)
+{
+  SoInput * in = context.in;
+  handled = FALSE;
+  if (!in->isFileVRML2()) return TRUE;
+  if (word == "PROTO" || word == "EXTERNPROTO") {
+    handled = TRUE;
+    postReadError(in, "%s is not read: prototypes are not supported%s", word.getString());
+    return FALSE;
+  }
+  if (word != "ROUTE") return TRUE;
+  handled = TRUE;
+  if (!skipRoute(in)) return FALSE;
+  // What closes the list the route stood in ends the objects here.
+  char c;
+  if (!in->read(c)) return TRUE;
+  in->putBack(c);
+  if (c == '}' || c == ']') return TRUE;
+  return readObject(context, base, expectedType, allowOpen);
+}
+
 SbBool
 readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allowOpen)
 {
@@ -535,6 +651,9 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
     return FALSE;
   }
   if (word == "USE") return readUse(context, base, expectedType, allowOpen);
+  SbBool statement;
+  const SbBool statementRead = readVrmlStatement(context, word, base, expectedType, allowOpen, statement);
+  if (statement) return statementRead;
 
   SbName defName, defKey;
   if (word == "DEF") {
@@ -551,6 +670,13 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
   }
 
   const SoType type = typeForName(in, word);
+  if (type.isBad() && SoNode::getClassTypeId().isDerivedFrom(expectedType) && startsFieldDescription(in)) {
+    SoUnknownNode * unknown = new SoUnknownNode;
+    unknown->setNodeClassName(word.getString());
+    if (!readBody(context, unknown, word, defName, defKey, &readDescribedContents)) return FALSE;
+    base = unknown;
+    return TRUE;
+  }
   if (type.isBad() || !type.isDerivedFrom(SoBase::getClassTypeId())) {
     postReadError(in, "unknown type \"%s\"%s", word.getString());
     return FALSE;
@@ -572,24 +698,7 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
     postReadError(in, "cannot create an instance of %s%s", word.getString());
     return FALSE;
   }
-  context.made.append(instance);
-  if (defName.getLength() > 0) {
-    instance->setName(defName);
-    in->addReference(defKey, instance);
-  }
-  context.open.push_back(instance);
-  const SbBool bodyRead = instance->readInstance(in, 0);
-  context.open.pop_back();
-  if (!bodyRead) return FALSE;
-  if (!readChar(in, '}')) {
-    if (in->read(c)) {
-      const char found[2] = {c, '\0'};
-      postReadError(in, "expected '}' to close a %s, found \"%s\"", word.getString(), found);
-    } else {
-      postReadError(in, "premature end of input in a %s%s", word.getString());
-    }
-    return FALSE;
-  }
+  if (!readBody(context, instance, word, defName, defKey, &readInstanceContents)) return FALSE;
   base = instance;
   return TRUE;
 }

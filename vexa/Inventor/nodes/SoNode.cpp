@@ -85,6 +85,7 @@
 #include <Inventor/nodes/SoTriangleStripSet.h>
 #include <Inventor/nodes/SoVertexProperty.h>
 #include <Inventor/nodes/SoVertexShape.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 #include <vx/atexit.h>
 
 SoType SoNode::classTypeId;
@@ -141,6 +142,7 @@ SoNode::initClasses()
   SoSeparator::initClass();
   SoAnnotation::initClass();
   SoSwitch::initClass();
+  SoUnknownNode::initClass();
   SoTransformSeparator::initClass();
   SoLOD::initClass();
   SoLevelOfDetail::initClass();
