@@ -8,7 +8,10 @@ extern "C" {
 __attribute__((used)) const char *
 __asan_default_options()
 {
-  return "detect_leaks=1:halt_on_error=1:abort_on_error=0";
+  // Mesa's drivers keep dynamic TLS whose bookkeeping the leak checker may
+  // misread and crash on at exit, depending on the memory layout; their
+  // leaks are suppressed below anyway.
+  return "detect_leaks=1:halt_on_error=1:abort_on_error=0:intercept_tls_get_addr=0";
 }
 
 __attribute__((used)) const char *

@@ -13,6 +13,7 @@
 #include <Inventor/nodekits/SoBaseKit.h>
 #include <Inventor/nodekits/SoKitDefaultMarks.h>
 #include <Inventor/nodes/SoNode.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 
 #include <algorithm>
 #include <climits>
@@ -169,7 +170,7 @@ beginObject(WriteTable & table, const SoBase * base)
     out->write(e.defName.getString());
     out->write(' ');
   }
-  out->write(base->getTypeId().getName().getString());
+  out->write(base->getFileFormatName());
   out->write(" {\n");
   out->incrementIndent();
   e.open = TRUE;
@@ -190,11 +191,31 @@ endObject(WriteTable & table, const SoBase * base)
   if (!isInline) out->write('\n');
 }
 
+// A node of a type no class reads describes its fields, or they would not
+// read back.
+void
+writeFieldDescriptions(SoOutput * out, const SoFieldContainer * container, const SoFieldData * data)
+{
+  if (data->getNumFields() == 0) return;
+  out->indent();
+  out->write("fields [ ");
+  for (int i = 0; i < data->getNumFields(); ++i) {
+    if (i > 0) out->write(", ");
+    out->write(data->getField(container, i)->getTypeId().getName().getString());
+    out->write(' ');
+    out->write(data->getFieldName(i).getString());
+  }
+  out->write(" ]\n");
+}
+
 void
 writeFields(SoOutput * out, const SoFieldContainer * container)
 {
   const SoFieldData * data = container->getFieldData();
-  if (data) data->write(out, container);
+  if (!data) return;
+  if (container->isOfType(SoUnknownNode::getClassTypeId()) && !isCounting(out))
+    writeFieldDescriptions(out, container, data);
+  data->write(out, container);
 }
 
 void writeBase(WriteTable & table, const SoBase * base);

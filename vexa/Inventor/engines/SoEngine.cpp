@@ -173,6 +173,27 @@ SoEngine::notify(SoNotList * list)
   leaveNotification(previous);
 }
 
+// TRUE when an input's own fetch is under way: its masters led to this
+// engine, which closes a connection loop.
+SbBool
+SoEngine::isFetchedByAnInput() const
+{
+  const SoFieldData * inputs = getFieldData();
+  for (int i = 0; inputs && i < inputs->getNumFields(); ++i)
+    if (inputs->getField(this, i)->flags.evaluating) return TRUE;
+  return FALSE;
+}
+
+// The slaves whose fetch led here keep their values, so the loop settles.
+void
+SoEngine::cutLoopAt(const SoEngineOutput * output)
+{
+  for (int i = 0; i < output->getNumConnections(); ++i) {
+    SoField * slave = (*output)[i];
+    if (slave->flags.evaluating) slave->flags.loopCut = TRUE;
+  }
+}
+
 void
 SoEngine::evaluateWrapper()
 {
@@ -181,7 +202,12 @@ SoEngine::evaluateWrapper()
   evaluating = TRUE;
   const SoEngineOutputData * outputs = getOutputData();
   const int count = outputs ? outputs->getNumOutputs() : 0;
-  for (int i = 0; i < count; ++i) outputs->getOutput(this, i)->prepareToWrite();
+  const SbBool loop = isFetchedByAnInput();
+  for (int i = 0; i < count; ++i) {
+    const SoEngineOutput * output = outputs->getOutput(this, i);
+    output->prepareToWrite();
+    if (loop) cutLoopAt(output);
+  }
   evaluate();
   for (int i = 0; i < count; ++i) outputs->getOutput(this, i)->doneWriting();
   evaluating = FALSE;

@@ -65,6 +65,8 @@ private:
   static void cleanClass();
   // TRUE when an input leads from a container the running copy holds.
   SbBool shouldCopy() const;
+  SbBool isFetchedByAnInput() const;
+  static void cutLoopAt(const SoEngineOutput * output);
 
   static SoType classTypeId;
   static SoFieldData * inputData;

@@ -244,6 +244,7 @@ SoField::SoField() : container(nullptr), pimpl(nullptr), notifyStamp(0)
   flags.connectionEnabled = TRUE;
   flags.dirty = FALSE;
   flags.evaluating = FALSE;
+  flags.loopCut = FALSE;
   flags.quiet = FALSE;
   flags.carrier = FALSE;
   flags.fieldType = NORMAL_FIELD;
@@ -734,6 +735,8 @@ SoField::evaluateConnection() const
   {
     const QuietScope quiet(this);
     if (master.field) {
+      // A master whose own fetch is under way led back here: a loop.
+      if (master.field->flags.evaluating) master.field->flags.loopCut = TRUE;
       master.field->evaluate();
       if (master.convert)
         master.convert(master.field, self);
@@ -744,6 +747,7 @@ SoField::evaluateConnection() const
     }
   }
   self->flags.evaluating = FALSE;
+  self->flags.loopCut = FALSE;
   self->flags.dirty = FALSE;
 }
 

@@ -165,6 +165,7 @@ protected:
   };
 
 private:
+  friend class SoEngine;
   friend class SoEngineOutput;
   friend class SoFieldP;
 
@@ -191,6 +192,9 @@ private:
     // The master changed since the value was last fetched.
     unsigned int dirty : 1;
     unsigned int evaluating : 1;
+    // A fetch of the master led back to this field (a connection loop): the
+    // engine in the loop leaves the field as it was, so the loop settles.
+    unsigned int loopCut : 1;
     // Changes do not notify: a fetch, an engine writing during a fetch, a
     // value being read.
     unsigned int quiet : 1;

@@ -91,6 +91,7 @@
 #include <Inventor/nodes/SoTriangleStripSet.h>
 #include <Inventor/nodes/SoVertexProperty.h>
 #include <Inventor/nodes/SoVertexShape.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 #include <vx/atexit.h>
 
 SoType SoNode::classTypeId;
@@ -131,6 +132,7 @@ SoNode::initClasses()
   SoSeparator::initClass();
   SoAnnotation::initClass();
   SoSwitch::initClass();
+  SoUnknownNode::initClass();
   SoTransformSeparator::initClass();
   SoLOD::initClass();
   SoLevelOfDetail::initClass();
