@@ -118,6 +118,17 @@ SoFile::copyChildren() const
   return group;
 }
 
+SbBool
+SoFile::readName(const SbString & newName, SoInput * in)
+{
+  nameSensor->detach();
+  name = newName;
+  nameSensor->attach(&name);
+  if (in) holderDirectory = directoryOf(in->getCurFileName()).c_str();
+  SoInput fresh;
+  return readNamedFile(in ? in : &fresh);
+}
+
 SoChildList *
 SoFile::getChildren() const
 {

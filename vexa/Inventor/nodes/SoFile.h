@@ -25,6 +25,10 @@ public:
 
   // The path the file was read from ("" when nothing was read).
   const SbString & getFullName() const;
+  // Vexa extension: sets name without the reading it triggers and reads it
+  // as a file named in in's source would be (in may be NULL), for nodes
+  // that keep their file names elsewhere (VRML inlines).
+  SbBool readName(const SbString & newName, SoInput * in);
   // A new group, unreferenced, holding a copy of each of the file's nodes.
   SoGroup * copyChildren() const;
 

@@ -40,6 +40,7 @@
 #include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoIndexedLineSet.h>
 #include <Inventor/nodes/SoFile.h>
+#include <Inventor/VRMLnodes/SoVRMLNode.h>
 #include <Inventor/nodes/SoIndexedShape.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoLOD.h>
@@ -207,6 +208,7 @@ SoNode::initClasses()
   SoIndexedFaceSet::initClass();
   SoIndexedLineSet::initClass();
   SoFile::initClass();
+  SoVRMLNode::initClasses();
 }
 
 void
