@@ -21,10 +21,12 @@ namespace {
 
 const std::string fixtureDirectory = LORVEX_SOURCE_DIR "/tests/vexa/fixtures";
 
-// One feature a file: whether it has anything to draw.
+// One feature a file: whether it has anything to draw, and the errors its
+// reading posts.
 struct Fixture {
   const char * file;
   bool draws;
+  int errors = 0;
 };
 
 const Fixture fixtures[] = {
@@ -53,6 +55,14 @@ const Fixture fixtures[] = {
     {"vrml97-world-info.wrl", false},
     {"vrml97-interpolators-sensors.wrl", false},
     {"vrml97-text-sound.wrl", true},
+    {"vrml97-elevation-grid.wrl", true},
+    {"inventor-units.iv", true},
+    {"inventor-label.iv", true},
+    {"inventor-texture2-transform.iv", true},
+    {"vrml1-wwwinline.wrl", true},
+    {"vrml1-wwwanchor.wrl", true},
+    {"inventor-file-nesting.iv", true},
+    {"inventor-file-self.iv", true, 1},
 };
 
 void
@@ -150,7 +160,7 @@ TEST_P(FixtureFiles, ReadsDrawsAndComesBackEqual)
   SoSeparator * root = SoDB::readAll(&in);
   ASSERT_NE(root, nullptr) << errors.describe();
   root->ref();
-  EXPECT_EQ(errors.count(SoDebugError::ERROR), 0) << errors.describe();
+  EXPECT_EQ(errors.count(SoDebugError::ERROR), fixture.errors) << errors.describe();
   const Measure read = measure(root);
   if (fixture.draws) {
     EXPECT_GT(read.triangles + read.lines + read.points, 0);

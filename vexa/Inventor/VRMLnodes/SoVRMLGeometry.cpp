@@ -9,6 +9,12 @@
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/VRMLnodes/SoVRMLColor.h>
 #include <Inventor/VRMLnodes/SoVRMLCoordinate.h>
+#include <Inventor/VRMLnodes/SoVRMLNormal.h>
+#include <Inventor/VRMLnodes/SoVRMLTextureCoordinate.h>
+#include <Inventor/elements/SoNormalBindingElement.h>
+#include <Inventor/elements/SoNormalElement.h>
+#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
+#include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoMaterialBindingElement.h>
@@ -109,6 +115,31 @@ SoVRMLGeometry::setColors(SoState * state, const SoSFNode & color, const int bin
   const SoMFColor & colors = static_cast<const SoVRMLColor *>(node)->color;
   SoLazyElement::setDiffuse(state, this, colors.getNum(), colors.getValues(0), &packer);
   SoMaterialBindingElement::set(state, this, static_cast<SoMaterialBindingElement::Binding>(binding));
+}
+
+void
+SoVRMLGeometry::setNormals(SoState * state, const SoSFNode & normal, const int binding)
+{
+  const SoNode * node = normal.getValue();
+  if (node && node->isOfType(SoVRMLNormal::getClassTypeId())) {
+    const SoMFVec3f & vectors = static_cast<const SoVRMLNormal *>(node)->vector;
+    SoNormalElement::set(state, this, vectors.getNum(), vectors.getValues(0));
+    SoNormalBindingElement::set(state, this, static_cast<SoNormalBindingElement::Binding>(binding));
+  } else {
+    SoNormalElement::set(state, this, 0, nullptr);
+    SoNormalBindingElement::set(state, this, SoNormalBindingElement::PER_VERTEX_INDEXED);
+  }
+}
+
+SbBool
+SoVRMLGeometry::setTextureCoordinates(SoState * state, const SoSFNode & texCoord)
+{
+  const SoNode * node = texCoord.getValue();
+  if (!node || !node->isOfType(SoVRMLTextureCoordinate::getClassTypeId())) return FALSE;
+  const SoMFVec2f & point = static_cast<const SoVRMLTextureCoordinate *>(node)->point;
+  SoTextureCoordinateElement::set2(state, this, point.getNum(), point.getValues(0));
+  SoTextureCoordinateBindingElement::set(state, this, SoTextureCoordinateBindingElement::PER_VERTEX_INDEXED);
+  return TRUE;
 }
 
 int

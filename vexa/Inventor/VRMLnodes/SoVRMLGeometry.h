@@ -47,6 +47,12 @@ protected:
   // The colours of a Color node as diffuse colours bound as given; without
   // one the material stays as it is.
   void setColors(SoState * state, const SoSFNode & color, int binding);
+  // The vectors of a Normal node bound as given; without one, normals are
+  // generated.
+  void setNormals(SoState * state, const SoSFNode & normal, int binding);
+  // The points of a TextureCoordinate node, per vertex through their
+  // indices; FALSE (and nothing set) without one.
+  SbBool setTextureCoordinates(SoState * state, const SoSFNode & texCoord);
   // The Inventor binding of values given per vertex or per face, through
   // their own indices or (when there are none) as VRML97 says.
   static int bindingFor(SbBool perVertex, const SoMFInt32 & index);

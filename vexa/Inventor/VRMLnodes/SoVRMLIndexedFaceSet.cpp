@@ -1,11 +1,6 @@
 #include <Inventor/VRMLnodes/SoVRMLIndexedFaceSet.h>
 
-#include <Inventor/VRMLnodes/SoVRMLNormal.h>
-#include <Inventor/VRMLnodes/SoVRMLTextureCoordinate.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
-#include <Inventor/elements/SoNormalBindingElement.h>
-#include <Inventor/elements/SoNormalElement.h>
-#include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/misc/SoState.h>
 #include <Inventor/nodes/SoIndexedFaceSet.h>
@@ -54,24 +49,8 @@ SoVRMLIndexedFaceSet::setUpState(SoState * state)
 {
   setCoordinates(state, coord);
   setColors(state, color, bindingFor(colorPerVertex.getValue(), colorIndex));
-  const SoNode * normals = normal.getValue();
-  if (normals && normals->isOfType(SoVRMLNormal::getClassTypeId())) {
-    const SoMFVec3f & vectors = static_cast<const SoVRMLNormal *>(normals)->vector;
-    SoNormalElement::set(state, this, vectors.getNum(), vectors.getValues(0));
-    SoNormalBindingElement::set(
-        state, this, static_cast<SoNormalBindingElement::Binding>(bindingFor(normalPerVertex.getValue(), normalIndex)));
-  } else {
-    SoNormalElement::set(state, this, 0, nullptr);
-    SoNormalBindingElement::set(state, this, SoNormalBindingElement::PER_VERTEX_INDEXED);
-  }
+  setNormals(state, normal, bindingFor(normalPerVertex.getValue(), normalIndex));
   SoCreaseAngleElement::set(state, this, creaseAngle.getValue());
-  const SoNode * coords = texCoord.getValue();
-  if (coords && coords->isOfType(SoVRMLTextureCoordinate::getClassTypeId())) {
-    const SoMFVec2f & point = static_cast<const SoVRMLTextureCoordinate *>(coords)->point;
-    SoTextureCoordinateElement::set2(state, this, point.getNum(), point.getValues(0));
-    SoTextureCoordinateBindingElement::set(state, this, SoTextureCoordinateBindingElement::PER_VERTEX_INDEXED);
-  } else {
-    SoTextureCoordinateElement::setDefault(state, this);
-  }
+  if (!setTextureCoordinates(state, texCoord)) SoTextureCoordinateElement::setDefault(state, this);
   setShapeHints(state, ccw.getValue(), solid.getValue(), convex.getValue());
 }

@@ -5,7 +5,6 @@
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/misc/SoChildList.h>
-#include <cstring>
 
 SO_NODE_SOURCE(SoVRMLInline)
 
@@ -28,17 +27,6 @@ SoVRMLInline::SoVRMLInline()
 SoVRMLInline::~SoVRMLInline() = default;
 
 namespace {
-
-// The local file a url names: "file:" urls lose their scheme, others
-// (http and the like) name none.
-SbString
-localName(const SbString & url)
-{
-  const char * text = url.getString();
-  if (std::strncmp(text, "file://", 7) == 0) return SbString(text + 7);
-  if (std::strncmp(text, "file:", 5) == 0) return SbString(text + 5);
-  return std::strstr(text, "://") ? SbString() : url;
-}
 
 // The urls as one text, to tell when they changed.
 SbString
@@ -71,7 +59,7 @@ SoVRMLInline::readFirstURL(SoInput * in)
 {
   readURLs = joined(url);
   for (int i = 0; i < url.getNum(); ++i) {
-    const SbString name = localName(url[i]);
+    const SbString name = SoFile::localFileOf(url[i]);
     if (name.getLength() > 0 && file->readName(name, in)) return;
   }
 }

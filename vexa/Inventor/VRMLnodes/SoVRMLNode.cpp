@@ -15,6 +15,7 @@
 #include <Inventor/VRMLnodes/SoVRMLCylinder.h>
 #include <Inventor/VRMLnodes/SoVRMLCylinderSensor.h>
 #include <Inventor/VRMLnodes/SoVRMLDirectionalLight.h>
+#include <Inventor/VRMLnodes/SoVRMLElevationGrid.h>
 #include <Inventor/VRMLnodes/SoVRMLFog.h>
 #include <Inventor/VRMLnodes/SoVRMLFontStyle.h>
 #include <Inventor/VRMLnodes/SoVRMLGeometry.h>
@@ -133,6 +134,7 @@ SoVRMLNode::initClasses()
   SoVRMLMovieTexture::initClass();
   SoVRMLScript::initClass();
   SoVRMLInline::initClass();
+  SoVRMLElevationGrid::initClass();
 }
 
 SoVRMLNode::SoVRMLNode() : parts(new SoVRMLNodeParts(this))

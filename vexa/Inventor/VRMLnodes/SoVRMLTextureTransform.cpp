@@ -1,9 +1,7 @@
 #include <Inventor/VRMLnodes/SoVRMLTextureTransform.h>
 
 #include <Inventor/SbRotation.h>
-#include <Inventor/actions/SoAction.h>
-#include <Inventor/actions/SoGetMatrixAction.h>
-#include <Inventor/elements/SoTextureMatrixElement.h>
+#include <Inventor/nodes/SoTexture2Transform.h>
 
 SO_NODE_SOURCE(SoVRMLTextureTransform)
 
@@ -47,12 +45,5 @@ SoVRMLTextureTransform::getLocalMatrix() const
 void
 SoVRMLTextureTransform::applyState(SoAction * action)
 {
-  const SbMatrix matrix = getLocalMatrix();
-  if (action->isOfType(SoGetMatrixAction::getClassTypeId())) {
-    SoGetMatrixAction * matrixAction = static_cast<SoGetMatrixAction *>(action);
-    matrixAction->getTextureMatrix().multLeft(matrix);
-    matrixAction->getTextureInverse().multRight(matrix.inverse());
-    return;
-  }
-  SoTextureMatrixElement::mult(action->getState(), this, matrix);
+  SoTexture2Transform::multTextureMatrix(action, this, getLocalMatrix());
 }

@@ -40,6 +40,11 @@
 #include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoIndexedLineSet.h>
 #include <Inventor/nodes/SoFile.h>
+#include <Inventor/nodes/SoLabel.h>
+#include <Inventor/nodes/SoTexture2Transform.h>
+#include <Inventor/nodes/SoUnits.h>
+#include <Inventor/nodes/SoWWWAnchor.h>
+#include <Inventor/nodes/SoWWWInline.h>
 #include <Inventor/VRMLnodes/SoVRMLNode.h>
 #include <Inventor/nodes/SoIndexedShape.h>
 #include <Inventor/nodes/SoInfo.h>
@@ -208,6 +213,11 @@ SoNode::initClasses()
   SoIndexedFaceSet::initClass();
   SoIndexedLineSet::initClass();
   SoFile::initClass();
+  SoWWWInline::initClass();
+  SoWWWAnchor::initClass();
+  SoLabel::initClass();
+  SoUnits::initClass();
+  SoTexture2Transform::initClass();
   SoVRMLNode::initClasses();
 }
 
