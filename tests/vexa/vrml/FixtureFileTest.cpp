@@ -57,6 +57,7 @@ const Fixture fixtures[] = {
     {"vrml97-text-sound.wrl", true},
     {"vrml97-elevation-grid.wrl", true},
     {"inventor-units.iv", true},
+    {"inventor-indexed-triangle-strip-set.iv", true},
     {"inventor-label.iv", true},
     {"inventor-texture2-transform.iv", true},
     {"vrml1-wwwinline.wrl", true},

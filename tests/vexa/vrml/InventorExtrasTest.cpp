@@ -3,7 +3,12 @@
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
+#include <Inventor/SoPrimitiveVertex.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/nodes/SoCoordinate3.h>
 #include <Inventor/nodes/SoCube.h>
+#include <Inventor/nodes/SoIndexedTriangleStripSet.h>
+#include <Inventor/nodes/SoMaterialBinding.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoTexture2Transform.h>
 #include <Inventor/nodes/SoUnits.h>
@@ -140,4 +145,62 @@ TEST_F(Texture2TransformTest, TheTextureMatrixReachesEveryAction)
   EXPECT_TRUE(glMatrix(GL_TEXTURE_MATRIX).equals(SbMatrix::identity(), 0.0f));
   glMatrixMode(GL_MODELVIEW);
   root->unref();
+}
+
+// Strips of 4 and 3 vertices: every triangle faces +z, whichever way round
+// the strip hands it over, and per part bindings go by strip.
+TEST(IndexedTriangleStripSet, TrianglesKeepTheStripWindingAndBindPerStrip)
+{
+  struct Case {
+    SoMaterialBinding::Binding binding;
+    std::vector<int32_t> materialIndex;
+    std::vector<int> expected;  // material index of each triangle's first vertex
+  };
+  const Case cases[] = {
+      {SoMaterialBinding::PER_PART, {}, {0, 0, 1}},
+      {SoMaterialBinding::PER_PART_INDEXED, {2, 5}, {2, 2, 5}},
+      {SoMaterialBinding::PER_FACE, {}, {0, 1, 2}},
+      {SoMaterialBinding::PER_VERTEX_INDEXED, {7, 6, 5, 4, -1, 3, 2, 1, -1}, {7, 5, 3}},
+  };
+  for (const Case & c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.binding));
+    SoSeparator * root = new SoSeparator;
+    root->ref();
+    SoCoordinate3 * coords = new SoCoordinate3;
+    const SbVec3f points[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}, {3, 0, 0}, {2, 1, 0}};
+    coords->point.setValues(0, 7, points);
+    root->addChild(coords);
+    SoMaterialBinding * binding = new SoMaterialBinding;
+    binding->value = c.binding;
+    root->addChild(binding);
+    SoIndexedTriangleStripSet * strips = new SoIndexedTriangleStripSet;
+    const int32_t index[] = {0, 1, 2, 3, -1, 4, 5, 6, -1};
+    strips->coordIndex.setValues(0, 9, index);
+    if (!c.materialIndex.empty())
+      strips->materialIndex.setValues(0, static_cast<int>(c.materialIndex.size()), c.materialIndex.data());
+    root->addChild(strips);
+
+    struct Seen {
+      std::vector<int> materials;
+      std::vector<float> normalZ;
+    } seen;
+    SoCallbackAction action;
+    action.addTriangleCallback(
+        SoIndexedTriangleStripSet::getClassTypeId(),
+        [](void * data, SoCallbackAction *, const SoPrimitiveVertex * a, const SoPrimitiveVertex * b,
+           const SoPrimitiveVertex * v) {
+          Seen * s = static_cast<Seen *>(data);
+          s->materials.push_back(a->getMaterialIndex());
+          s->normalZ.push_back((b->getPoint() - a->getPoint()).cross(v->getPoint() - a->getPoint())[2]);
+        },
+        &seen);
+    action.apply(root);
+    EXPECT_EQ(seen.materials, c.expected);
+    for (float z : seen.normalZ) EXPECT_GT(z, 0.0f);
+
+    SoGetPrimitiveCountAction count;
+    count.apply(root);
+    EXPECT_EQ(count.getTriangleCount(), 3);
+    root->unref();
+  }
 }

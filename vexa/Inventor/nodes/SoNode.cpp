@@ -39,6 +39,7 @@
 #include <Inventor/nodes/SoImage.h>
 #include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoIndexedLineSet.h>
+#include <Inventor/nodes/SoIndexedTriangleStripSet.h>
 #include <Inventor/nodes/SoFile.h>
 #include <Inventor/nodes/SoLabel.h>
 #include <Inventor/nodes/SoTexture2Transform.h>
@@ -212,6 +213,7 @@ SoNode::initClasses()
   SoIndexedShape::initClass();
   SoIndexedFaceSet::initClass();
   SoIndexedLineSet::initClass();
+  SoIndexedTriangleStripSet::initClass();
   SoFile::initClass();
   SoWWWInline::initClass();
   SoWWWAnchor::initClass();
