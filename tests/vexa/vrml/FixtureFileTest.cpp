@@ -56,6 +56,7 @@ const Fixture fixtures[] = {
     {"vrml97-interpolators-sensors.wrl", false},
     {"vrml97-text-sound.wrl", true},
     {"vrml97-elevation-grid.wrl", true},
+    {"vrml97-extrusion.wrl", true},
     {"inventor-units.iv", true},
     {"inventor-indexed-triangle-strip-set.iv", true},
     {"inventor-label.iv", true},

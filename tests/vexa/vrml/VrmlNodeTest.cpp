@@ -7,6 +7,8 @@
 #include <Inventor/VRMLnodes/SoVRMLBox.h>
 #include <Inventor/VRMLnodes/SoVRMLColor.h>
 #include <Inventor/VRMLnodes/SoVRMLCoordinate.h>
+#include <Inventor/VRMLnodes/SoVRMLElevationGrid.h>
+#include <Inventor/VRMLnodes/SoVRMLExtrusion.h>
 #include <Inventor/VRMLnodes/SoVRMLGroup.h>
 #include <Inventor/VRMLnodes/SoVRMLIndexedFaceSet.h>
 #include <Inventor/VRMLnodes/SoVRMLLOD.h>
@@ -382,4 +384,57 @@ TEST(VrmlWriting, Vrml1HeaderWritesInventorNodesThatReadBack)
   EXPECT_EQ(writeScene(back->getChild(0), "#VRML V1.0 ascii"), text);
   back->unref();
   root->unref();
+}
+
+// The generated solids close up with every face turned outwards: the
+// default extrusion is the box -1..1 x 0..1 x -1..1, a grid a height field.
+TEST(VrmlGeometry, GeneratedSurfacesFaceOutwards)
+{
+  SoVRMLExtrusion * extrusion = new SoVRMLExtrusion;
+  SoVRMLElevationGrid * grid = new SoVRMLElevationGrid;
+  grid->xDimension = 2;
+  grid->zDimension = 3;
+  const float heights[] = {0, 0, 1, 1, 0, 0};
+  grid->height.setValues(0, 6, heights);
+  struct Case {
+    SoNode * geometry;
+    int triangles;
+    SbBox3f box;
+    SbVec3f inside;  // every face looks away from it
+  };
+  const Case cases[] = {
+      {extrusion, 12, SbBox3f(-1, 0, -1, 1, 1, 1), SbVec3f(0, 0.5f, 0)},
+      {grid, 4, SbBox3f(0, 0, 0, 1, 1, 2), SbVec3f(0.5f, -10, 1)},
+  };
+  for (const Case & c : cases) {
+    SCOPED_TRACE(c.geometry->getTypeId().getName().getString());
+    SoVRMLShape * shape = shapeOf(c.geometry);
+    shape->ref();
+    struct Seen {
+      SbVec3f inside;
+      int triangles = 0;
+      int inward = 0;
+    } seen;
+    seen.inside = c.inside;
+    SoCallbackAction action;
+    action.addTriangleCallback(
+        SoVRMLGeometry::getClassTypeId(),
+        [](void * data, SoCallbackAction *, const SoPrimitiveVertex * a, const SoPrimitiveVertex * b,
+           const SoPrimitiveVertex * v) {
+          Seen * s = static_cast<Seen *>(data);
+          const SbVec3f normal = (b->getPoint() - a->getPoint()).cross(v->getPoint() - a->getPoint());
+          const SbVec3f centre = (a->getPoint() + b->getPoint() + v->getPoint()) / 3.0f;
+          ++s->triangles;
+          if (normal.dot(centre - s->inside) <= 0.0f) ++s->inward;
+        },
+        &seen);
+    action.apply(shape);
+    EXPECT_EQ(seen.triangles, c.triangles);
+    EXPECT_EQ(seen.inward, 0);
+    SoGetBoundingBoxAction box(SbViewportRegion(64, 64));
+    box.apply(shape);
+    EXPECT_TRUE(box.getBoundingBox().getMin().equals(c.box.getMin(), 1e-5f));
+    EXPECT_TRUE(box.getBoundingBox().getMax().equals(c.box.getMax(), 1e-5f));
+    shape->unref();
+  }
 }

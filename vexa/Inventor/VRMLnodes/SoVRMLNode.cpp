@@ -16,6 +16,7 @@
 #include <Inventor/VRMLnodes/SoVRMLCylinderSensor.h>
 #include <Inventor/VRMLnodes/SoVRMLDirectionalLight.h>
 #include <Inventor/VRMLnodes/SoVRMLElevationGrid.h>
+#include <Inventor/VRMLnodes/SoVRMLExtrusion.h>
 #include <Inventor/VRMLnodes/SoVRMLFog.h>
 #include <Inventor/VRMLnodes/SoVRMLFontStyle.h>
 #include <Inventor/VRMLnodes/SoVRMLGeometry.h>
@@ -135,6 +136,7 @@ SoVRMLNode::initClasses()
   SoVRMLScript::initClass();
   SoVRMLInline::initClass();
   SoVRMLElevationGrid::initClass();
+  SoVRMLExtrusion::initClass();
 }
 
 SoVRMLNode::SoVRMLNode() : parts(new SoVRMLNodeParts(this))
