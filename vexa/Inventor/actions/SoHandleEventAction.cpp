@@ -2,6 +2,7 @@
 
 #include <Inventor/SoPickedPointList.h>
 #include <Inventor/actions/SoRayPickAction.h>
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoPickStyleElement.h>
@@ -22,6 +23,7 @@ SoHandleEventAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoHandleEventAction, SoAction);
   SO_ACTION_ADD_METHOD(SoNode, SoNode::handleEventS);
+  SO_ENABLE(SoHandleEventAction, SoUnitsElement);
   SO_ENABLE(SoHandleEventAction, SoViewportRegionElement);
   SO_ENABLE(SoHandleEventAction, SoViewVolumeElement);
   SO_ENABLE(SoHandleEventAction, SoModelMatrixElement);

@@ -937,7 +937,7 @@ SoField::shouldWrite() const
 void
 SoField::countWriteRefs(SoOutput * out) const
 {
-  if (isConnected() && connectionWriter) connectionWriter(this, out);
+  if (isConnected() && !out->isVRML2() && connectionWriter) connectionWriter(this, out);
 }
 
 void
@@ -950,6 +950,13 @@ SoField::write(SoOutput * out, const SbName & name) const
   evaluate();
   out->indent();
   out->write(name.getString());
+  if (out->isVRML2()) {
+    // VRML97 knows neither ignored fields nor connections: the value alone.
+    out->write(' ');
+    writeValue(out);
+    out->write('\n');
+    return;
+  }
   if (!isDefault()) {
     out->write(' ');
     writeValue(out);

@@ -44,7 +44,14 @@
 #include <Inventor/nodes/SoImage.h>
 #include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoIndexedLineSet.h>
+#include <Inventor/nodes/SoIndexedTriangleStripSet.h>
 #include <Inventor/nodes/SoFile.h>
+#include <Inventor/nodes/SoLabel.h>
+#include <Inventor/nodes/SoTexture2Transform.h>
+#include <Inventor/nodes/SoUnits.h>
+#include <Inventor/nodes/SoWWWAnchor.h>
+#include <Inventor/nodes/SoWWWInline.h>
+#include <Inventor/VRMLnodes/SoVRMLNode.h>
 #include <Inventor/nodes/SoIndexedShape.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoLOD.h>
@@ -198,11 +205,18 @@ SoNode::initClasses()
   SoIndexedShape::initClass();
   SoIndexedFaceSet::initClass();
   SoIndexedLineSet::initClass();
+  SoIndexedTriangleStripSet::initClass();
   SoFile::initClass();
   SoNodeKitListPart::initClass();
   SoBaseKit::initClass();
   SoAppearanceKit::initClass();
   SoInteractionKit::initClass();
+  SoWWWInline::initClass();
+  SoWWWAnchor::initClass();
+  SoLabel::initClass();
+  SoUnits::initClass();
+  SoTexture2Transform::initClass();
+  SoVRMLNode::initClasses();
 }
 
 void

@@ -38,6 +38,7 @@
 // SO_NODE_INTERNAL_INIT_CLASS, which registers the name without "So".
 
 #include <Inventor/SoType.h>
+#include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldData.h>
 #include <Inventor/nodes/SoNode.h>
 #include <vx/atexit.h>
@@ -187,6 +188,38 @@ public:                                                                         
     this->_field_.setNum(0);                                                                       \
     this->_field_.setContainer(this);                                                              \
     this->_field_.setDefault(TRUE);                                                                \
+  } while (0)
+
+// VRML97 fields carry their kind: a field, an exposed field (a field that
+// also takes and sends events), or an event alone. Events are never written.
+#define SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, _kind_)                               \
+  do {                                                                                             \
+    SO_NODE_ADD_FIELD(_field_, _defaultval_);                                                      \
+    this->_field_.setFieldType(_kind_);                                                            \
+  } while (0)
+#define SO_VRMLNODE_ADD_FIELD(_field_, _defaultval_)                                               \
+  SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, SoField::NORMAL_FIELD)
+#define SO_VRMLNODE_ADD_EXPOSED_FIELD(_field_, _defaultval_)                                       \
+  SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, SoField::EXPOSED_FIELD)
+#define SO_VRMLNODE_ADD_EVENT_IN(_field_)                                                          \
+  do {                                                                                             \
+    this->fieldData->addField(this, SO__QUOTE(_field_), &this->_field_);                           \
+    this->_field_.setContainer(this);                                                              \
+    this->_field_.setDefault(TRUE);                                                                \
+    this->_field_.setFieldType(SoField::EVENTIN_FIELD);                                            \
+  } while (0)
+#define SO_VRMLNODE_ADD_EVENT_OUT(_field_)                                                         \
+  do {                                                                                             \
+    this->fieldData->addField(this, SO__QUOTE(_field_), &this->_field_);                           \
+    this->_field_.setContainer(this);                                                              \
+    this->_field_.setDefault(TRUE);                                                                \
+    this->_field_.setFieldType(SoField::EVENTOUT_FIELD);                                           \
+  } while (0)
+// A multiple-value VRML97 field whose default holds no values.
+#define SO_VRMLNODE_ADD_EMPTY_MFIELD(_field_, _kind_)                                              \
+  do {                                                                                             \
+    SO_NODE_ADD_EMPTY_MFIELD(_field_);                                                             \
+    this->_field_.setFieldType(_kind_);                                                            \
   } while (0)
 
 #define SO_NODE_DEFINE_ENUM_VALUE(_enumname_, _enumval_)                                           \
