@@ -3,12 +3,10 @@
 // plain translations near the origin through a perspective camera. The
 // geo-referenced scene should keep at least 0.8 of the plain one's rate.
 
-#include <lorvex/Lorvex.h>
 #include <lorvex/nodes/UTMCamera.h>
 #include <lorvex/nodes/UTMPosition.h>
 
 #include <Inventor/SbViewportRegion.h>
-#include <Inventor/SoDB.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -16,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LibraryInit.h"
 #include "RenderFrames.h"
 
 #include <functional>
@@ -27,17 +26,6 @@ const int perRow = 316;
 const double spacing = 2.0;
 const double EASTING = 500000.0;
 const double NORTHING = 6000000.0;
-
-void
-initOnce()
-{
-  static const bool done = [] {
-    SoDB::init();
-    Lorvex::init();
-    return true;
-  }();
-  (void)done;
-}
 
 // The i-th cube's place in a grid, relative to the grid's corner.
 void
@@ -114,7 +102,7 @@ plainScene()
 void
 BM_HundredThousandUTMPositions(benchmark::State & state)
 {
-  initOnce();
+  initLorvexOnce();
   const SbViewportRegion viewport(512, 512);
   renderFrames(state, utmScene(), viewport);
 }
@@ -123,7 +111,7 @@ BENCHMARK(BM_HundredThousandUTMPositions)->Unit(benchmark::kMillisecond)->UseRea
 void
 BM_HundredThousandTranslations(benchmark::State & state)
 {
-  initOnce();
+  initLorvexOnce();
   const SbViewportRegion viewport(512, 512);
   renderFrames(state, plainScene(), viewport);
 }
