@@ -67,8 +67,9 @@ protected:
   // Pixels that are not black.
   int litPixels() const;
 
-  // The nearest point a ray pick through world point (x, y) finds, or NULL.
-  std::unique_ptr<SoPickedPoint> pickAt(SoNode * root, float x, float y) const;
+  // The nearest point a ray pick through world point (x, y) finds, or
+  // NULL; points and lines are hit within radius pixels.
+  std::unique_ptr<SoPickedPoint> pickAt(SoNode * root, float x, float y, float radius = 5.0f) const;
 
   // Renders root, made by scene(), in feedback mode and answers the
   // primitives, their vertices carried back to world space.
@@ -87,6 +88,11 @@ private:
 // eye-space normals, so that the feedback's texture coordinates report the
 // normals a shape sends (the camera of scene() does not turn them).
 SoNode * normalsAsTexCoords();
+
+// A callback node that, in GL rendering, sends the diffuse colour through
+// the lazy element as a shape that trusts it would, and stores GL's current
+// colour then in *color.
+SoNode * lazyColorProbe(SbVec4f * color);
 
 // Every distinct position (within tolerance) of the primitives' vertices,
 // with the first vertex found there.

@@ -341,8 +341,10 @@ TEST_F(LODExtrusionTest, LeavesTheCurrentColourToTheShapesAfterIt)
   SoBaseColor * red = new SoBaseColor;
   red->rgb.setValue(1.0f, 0.0f, 0.0f);
   SoCube * cube = new SoCube;
-  SoSeparator * root = scene({red, node, cube});
+  SbVec4f first, sent;
+  SoSeparator * root = scene({red, lazyColorProbe(&first), node, lazyColorProbe(&sent), cube});
   render(root);
+  EXPECT_EQ(sent, SbVec4f(1, 0, 0, 1));
   EXPECT_EQ(pixelAt(0.0f, 0.0f), (GLTestPixel{255, 0, 0, 255}));
   EXPECT_EQ(pixelAt(-7.0f, 8.0f), (GLTestPixel{0, 0, 255, 255}));
   root->unref();
