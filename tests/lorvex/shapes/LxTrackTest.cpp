@@ -4,7 +4,6 @@
 #include <Inventor/SbRotation.h>
 #include <Inventor/SoDB.h>
 #include <Inventor/SoPickedPoint.h>
-#include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/sensors/SoSensorManager.h>
@@ -43,9 +42,7 @@ protected:
   // The x range of the track's box: the visible positions.
   std::pair<float, float> visibleX(SoNode * root)
   {
-    SoGetBoundingBoxAction action(viewport());
-    action.apply(root);
-    const SbBox3f & box = action.getBoundingBox();
+    const SbBox3f box = boxOf(root);
     if (box.isEmpty()) return {NAN, NAN};
     return {box.getMin()[0], box.getMax()[0]};
   }

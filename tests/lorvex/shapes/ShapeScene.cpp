@@ -5,6 +5,7 @@
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/elements/SoGLLazyElement.h>
 #include <Inventor/nodes/SoCallback.h>
@@ -74,6 +75,14 @@ ShapeScene::litPixels() const
   for (const GLTestPixel & p : gl.pixels())
     if (p.r || p.g || p.b) ++lit;
   return lit;
+}
+
+SbBox3f
+ShapeScene::boxOf(SoNode * root) const
+{
+  SoGetBoundingBoxAction action(viewport());
+  action.apply(root);
+  return action.getBoundingBox();
 }
 
 std::unique_ptr<SoPickedPoint>

@@ -2,7 +2,6 @@
 
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SoPickedPoint.h>
-#include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 
 #include "ShapeScene.h"
@@ -99,10 +98,9 @@ TEST_F(SkyDomeTest, BuildsFansAndBandsForTheClampedStacksAndSlices)
     ASSERT_EQ(t.ringAngles.size(), c.rings.size());
     for (size_t i = 0; i < c.rings.size(); ++i) EXPECT_NEAR(t.ringAngles[i], c.rings[i], 1e-3f) << i;
 
-    SoGetBoundingBoxAction box(viewport());
-    box.apply(root);
-    EXPECT_TRUE(nearVec3(box.getBoundingBox().getMin(), SbVec3f(-5, -5, -5)));
-    EXPECT_TRUE(nearVec3(box.getBoundingBox().getMax(), SbVec3f(5, 5, 5)));
+    const SbBox3f box = boxOf(root);
+    EXPECT_TRUE(nearVec3(box.getMin(), SbVec3f(-5, -5, -5)));
+    EXPECT_TRUE(nearVec3(box.getMax(), SbVec3f(5, 5, 5)));
     root->unref();
   }
 }

@@ -4,7 +4,6 @@
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
-#include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/details/SoLineDetail.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
@@ -14,6 +13,7 @@
 #include <Inventor/nodes/SoLightModel.h>
 
 #include "ShapeScene.h"
+#include "support/DebugErrorCapture.h"
 #include "support/MathAssertions.h"
 
 #include <GL/gl.h>
@@ -38,8 +38,7 @@ SoCoordinate3 *
 coordinates(const std::vector<SbVec3f> & points)
 {
   SoCoordinate3 * node = new SoCoordinate3;
-  node->point.setNum(static_cast<int>(points.size()));
-  node->point.setValues(0, static_cast<int>(points.size()), points.data());
+  setValues(node->point, points);
   return node;
 }
 
@@ -123,6 +122,22 @@ TEST(TCBEvaluation, MatchesHandComputedHermiteValuesInsideAndBeyondTheStamps)
     SoTCBCurve::TCB(points, stamps, c.n, SbTime(c.time), result);
     EXPECT_TRUE(nearVec3(result, c.expected, 1e-5f));
   }
+}
+
+TEST(TCBEvaluation, StampsShortOfThePointsLimitTheCurveWithAWarning)
+{
+  const SbVec3f points[] = {{0, 0, 0}, {1, 1, 0}, {3, 0, 0}};
+  SoMFTime stamps;
+  stamped(stamps, {0, 1});
+  DebugErrorCapture errors;
+  SbVec3f result;
+  // The straight segment between the two stamped points.
+  SoTCBCurve::TCB(points, stamps, 3, SbTime(0.5), result);
+  EXPECT_TRUE(nearVec3(result, SbVec3f(0.5f, 0.5f, 0)));
+  EXPECT_TRUE(errors.onlyFrom("SoTCBCurve::TCB")) << errors.describe();
+  stamped(stamps, {});
+  SoTCBCurve::TCB(points, stamps, 3, SbTime(0.5), result);
+  EXPECT_TRUE(nearVec3(result, points[0]));
 }
 
 TEST(TCBEvaluationDeathTest, NeedsAControlPoint)
@@ -246,11 +261,10 @@ TEST_F(TCBCurveTest, UsesOnlyTheControlPointsTheDataHolds)
     const std::vector<FeedbackPrimitive> drawn = feedback(root);
     EXPECT_EQ(countOf(drawn, FeedbackPrimitive::LINE), c.lines);
     EXPECT_EQ(generatedSegments(root).size(), static_cast<size_t>(c.lines));
-    SoGetBoundingBoxAction box(viewport());
-    box.apply(root);
-    EXPECT_EQ(box.getBoundingBox().isEmpty(), c.emptyBox);
+    const SbBox3f box = boxOf(root);
+    EXPECT_EQ(box.isEmpty(), c.emptyBox);
     if (!c.emptyBox) {
-      EXPECT_TRUE(nearVec3(box.getBoundingBox().getMax(), c.boxMax, 1e-4f));
+      EXPECT_TRUE(nearVec3(box.getMax(), c.boxMax, 1e-4f));
     }
     root->unref();
   }
