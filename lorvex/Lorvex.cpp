@@ -2,6 +2,7 @@
 
 #include <lorvex/elements/GLDepthBufferElement.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxMarkerSet.h>
 #include <lorvex/nodes/LxShadowText2.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
@@ -67,7 +68,7 @@ const Registration ORDER[] = {
     {"LxAxisKit", nullptr},
     {"LxHeadlight", nullptr},
     {"LxRangeTranslate1Dragger", nullptr},
-    {"LxMarkerSet", nullptr},
+    {"LxMarkerSet", &LxMarkerSet::initClass},
     {"LxVertexArrayShape", nullptr},
     {"LxToVertexArrayShapeAction", nullptr},
     {"LxCoordinateSystem", nullptr},

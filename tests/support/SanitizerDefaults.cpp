@@ -17,6 +17,17 @@ __ubsan_default_options()
   return "print_stacktrace=1:halt_on_error=1";
 }
 
+// The leak checker does not scan thread-local storage: its reading of the
+// GL driver's dynamic TLS blocks can crash at exit, depending on nothing
+// but the process's memory layout (a longer program path is enough). Not
+// scanning TLS can only report more leaks, never hide one, and the one
+// blocks glibc's dlopen and dlerror keep only there are suppressed below.
+__attribute__((used)) const char *
+__lsan_default_options()
+{
+  return "use_tls=0";
+}
+
 // Leaks inside third-party libraries only, never in project code.
 __attribute__((used)) const char *
 __lsan_default_suppressions()
@@ -27,7 +38,10 @@ __lsan_default_suppressions()
          "leak:swrast_dri\n"
          "leak:libLLVM\n"
          "leak:libfontconfig\n"
-         "leak:libexpat\n";
+         "leak:libexpat\n"
+         "leak:add_to_global_resize\n"
+         "leak:_dlerror_run\n"
+         "leak:_dl_exception_create\n";
 }
 
 }

@@ -85,7 +85,7 @@ const Row ORDER[] = {
     {"LxAxisKit", KIT, "BaseKit", false},
     {"LxHeadlight", NODE, "Light", false},
     {"LxRangeTranslate1Dragger", DRAGGER, "Dragger", false},
-    {"LxMarkerSet", NODE, "MarkerSet", false},
+    {"LxMarkerSet", NODE, "MarkerSet", true},
     {"LxVertexArrayShape", NODE, "Shape", false},
     {"LxToVertexArrayShapeAction", ACTION, "Action", false},
     {"LxCoordinateSystem", NODE, "Transformation", false},
