@@ -8,6 +8,7 @@
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
 #include <lorvex/nodes/SoText2Set.h>
+#include <lorvex/nodes/Vexaboard.h>
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Registration {
 const Registration ORDER[] = {
     {"AutoFile", nullptr},
     {"GLDepthBufferElement", &GLDepthBufferElement::initClass},
-    {"Vexaboard", nullptr},
+    {"Vexaboard", &Vexaboard::initClass},
     {"LxDepthBuffer", &LxDepthBuffer::initClass},
     {"ViewportRegion", nullptr},
     {"LxSwitchboard", nullptr},

@@ -43,7 +43,7 @@ const std::vector<const char *> UTM_ACTIONS = {"GetBoundingBoxAction", "GLRender
 const Row ORDER[] = {
     {"AutoFile", NODE, "File", false},
     {"GLDepthBufferElement", ELEMENT, "Element", true},
-    {"Vexaboard", NODE, "Shape", false},
+    {"Vexaboard", NODE, "Shape", true},
     {"LxDepthBuffer", NODE, "Node", true, "GLDepthBufferElement", {"GLRenderAction"}},
     {"ViewportRegion", NODE, "Node", false},
     {"LxSwitchboard", NODE, "Group", false},
