@@ -39,6 +39,7 @@
 #include <Inventor/nodes/SoImage.h>
 #include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoIndexedLineSet.h>
+#include <Inventor/nodes/SoFile.h>
 #include <Inventor/nodes/SoIndexedShape.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoLOD.h>
@@ -205,6 +206,7 @@ SoNode::initClasses()
   SoIndexedShape::initClass();
   SoIndexedFaceSet::initClass();
   SoIndexedLineSet::initClass();
+  SoFile::initClass();
 }
 
 void

@@ -80,14 +80,15 @@ SoSwitch::doAction(SoAction * action)
     return;
   }
   // The children on the path are read again after each one: edits during
-  // the traversal move them, and the paths follow.
+  // the traversal move them, and the paths follow. The search goes on after
+  // where the child traversed last stands now, so that an insertion before
+  // it does not bring it round again.
   int previous = -1;
   while (!action->hasTerminated()) {
     if (action->getPathCode(numIndices, indices) != SoAction::IN_PATH) return;
     const int * next = std::upper_bound(indices, indices + numIndices, previous);
-    if (next == indices + numIndices) return;
-    previous = *next;
-    children->traverse(action, previous);
+    if (next == indices + numIndices || *next >= getNumChildren()) return;
+    previous = children->traverseChild(action, *next);
   }
 }
 
