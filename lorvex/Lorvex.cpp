@@ -14,6 +14,7 @@
 #include <lorvex/nodes/LxHQSphere.h>
 #include <lorvex/nodes/LxHeadlight.h>
 #include <lorvex/nodes/LxLazyFile.h>
+#include <lorvex/nodes/LxMarkerSet.h>
 #include <lorvex/nodes/LxShadowText2.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
@@ -28,6 +29,7 @@
 #include <lorvex/nodes/UTMCoordinate.h>
 #include <lorvex/nodes/UTMPosition.h>
 #include <lorvex/nodes/VexaEnvironment.h>
+#include <lorvex/nodes/Vexaboard.h>
 #include <lorvex/nodes/ViewportRegion.h>
 
 #include <Inventor/SbString.h>
@@ -56,7 +58,7 @@ struct Registration {
 const Registration ORDER[] = {
     {"AutoFile", &AutoFile::initClass},
     {"GLDepthBufferElement", &GLDepthBufferElement::initClass},
-    {"Vexaboard", nullptr},
+    {"Vexaboard", &Vexaboard::initClass},
     {"LxDepthBuffer", &LxDepthBuffer::initClass},
     {"ViewportRegion", &ViewportRegion::initClass},
     {"LxSwitchboard", nullptr},
@@ -98,7 +100,7 @@ const Registration ORDER[] = {
     {"LxAxisKit", nullptr},
     {"LxHeadlight", &LxHeadlight::initClass},
     {"LxRangeTranslate1Dragger", nullptr},
-    {"LxMarkerSet", nullptr},
+    {"LxMarkerSet", &LxMarkerSet::initClass},
     {"LxVertexArrayShape", nullptr},
     {"LxToVertexArrayShapeAction", nullptr},
     {"LxCoordinateSystem", &LxCoordinateSystem::initClass},

@@ -43,7 +43,7 @@ const std::vector<const char *> UTM_ACTIONS = {"GetBoundingBoxAction", "GLRender
 const Row ORDER[] = {
     {"AutoFile", NODE, "File", true},
     {"GLDepthBufferElement", ELEMENT, "Element", true},
-    {"Vexaboard", NODE, "Shape", false},
+    {"Vexaboard", NODE, "Shape", true},
     {"LxDepthBuffer", NODE, "Node", true, "GLDepthBufferElement", {"GLRenderAction"}},
     {"ViewportRegion", NODE, "Node", true},
     {"LxSwitchboard", NODE, "Group", false},
@@ -85,7 +85,7 @@ const Row ORDER[] = {
     {"LxAxisKit", KIT, "BaseKit", false},
     {"LxHeadlight", NODE, "Light", true},
     {"LxRangeTranslate1Dragger", DRAGGER, "Dragger", false},
-    {"LxMarkerSet", NODE, "MarkerSet", false},
+    {"LxMarkerSet", NODE, "MarkerSet", true},
     {"LxVertexArrayShape", NODE, "Shape", false},
     {"LxToVertexArrayShapeAction", ACTION, "Action", false},
     {"LxCoordinateSystem", NODE, "Transformation", true},
