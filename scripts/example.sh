@@ -15,6 +15,9 @@ bash "$top/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DLORVEX_BUILD_
      -DLORVEX_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX="$prefix"
 cmake --install "$build" >/dev/null
 echo "== installed into $prefix"
+if [ -d "$top/lorvex/data" ]; then
+  diff -r "$top/lorvex/data" "$prefix/share/lorvex"
+fi
 
 cp -r "$top/examples/app" "$work/app"
 cmake -S "$work/app" -B "$work/app-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
