@@ -115,7 +115,7 @@ struct Canvas {
       SbVec2s size, pos;
       const unsigned char * bits = g.glyph->getBitmap(size, pos);
       if (!bits) continue;
-      const PixelSet ink = bitmapInk(bits, size[0], size[1], int(std::floor(ax)) + g.x, int(std::floor(ay)) + g.y);
+      const PixelSet ink = bitmapInk(bits, size[0], size[1], (size[0] + 7) / 8, int(std::floor(ax)) + g.x, int(std::floor(ay)) + g.y);
       if (outlined)
         for (int dx = -1; dx <= 1; ++dx)
           for (int dy = -1; dy <= 1; ++dy)
