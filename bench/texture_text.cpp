@@ -2,62 +2,15 @@
 // once as separate text nodes drawing themselves, once handed over to a
 // text collector that draws them in one run of quads.
 
-#include <lorvex/Lorvex.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
 
-#include <Inventor/SbString.h>
-#include <Inventor/SbViewportRegion.h>
-#include <Inventor/SoDB.h>
-#include <Inventor/nodes/SoOrthographicCamera.h>
-#include <Inventor/nodes/SoSeparator.h>
-
 #include <benchmark/benchmark.h>
 
+#include "LabelScenes.h"
 #include "RenderFrames.h"
 
 namespace {
-
-const int labelCount = 10000;
-const int labelsPerRow = 100;
-
-void
-initOnce()
-{
-  static const bool done = [] {
-    SoDB::init();
-    Lorvex::init();
-    return true;
-  }();
-  (void)done;
-}
-
-SbVec3f
-labelPosition(int i)
-{
-  return SbVec3f(float(i % labelsPerRow) / labelsPerRow, float(i / labelsPerRow) / labelsPerRow, 0.0f);
-}
-
-SbString
-labelText(int i)
-{
-  SbString s("L");
-  s += SbString(i);
-  return s;
-}
-
-// A referenced root with a camera that views all of group.
-SoSeparator *
-makeScene(SoGroup * group, const SbViewportRegion & viewport)
-{
-  SoSeparator * root = new SoSeparator;
-  root->ref();
-  SoOrthographicCamera * camera = new SoOrthographicCamera;
-  root->addChild(camera);
-  root->addChild(group);
-  camera->viewAll(root, viewport);
-  return root;
-}
 
 SoSeparator *
 separateLabels(const SbViewportRegion & viewport)
