@@ -442,3 +442,18 @@ TEST_F(Text2SetTest, CountsOneTextPerString)
   EXPECT_EQ(count.getTextCount(), 3);
   root->unref();
 }
+
+// The angle goes to the glyph service: a quarter turn lays the string out
+// upward, its box taller than wide.
+TEST_F(Text2SetTest, RotatedStringsFollowTheirTurnedAdvances)
+{
+  SoText2Set * node = textSet({"WWWW"}, {atPixel(20, 20)});
+  SoSeparator * root = scene({font(), node});
+  const SbVec3f flat = box(root).getSize();
+  node->rotation.setValue(float(M_PI / 2.0));
+  const SbVec3f turned = box(root).getSize();
+  EXPECT_GT(flat[0], flat[1]);
+  EXPECT_GT(turned[1], turned[0]);
+  EXPECT_GT(turned[1], 2.0f * flat[1]);
+  root->unref();
+}
