@@ -1,12 +1,9 @@
 #ifndef LORVEX_BENCH_LABELSCENES_H
 #define LORVEX_BENCH_LABELSCENES_H
 
-#include <lorvex/Lorvex.h>
-
 #include <Inventor/SbString.h>
 #include <Inventor/SbVec3f.h>
 #include <Inventor/SbViewportRegion.h>
-#include <Inventor/SoDB.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -15,17 +12,6 @@
 // square grid of 100 a row, seen whole by an orthographic camera.
 const int labelCount = 10000;
 const int labelsPerRow = 100;
-
-inline void
-initOnce()
-{
-  static const bool done = [] {
-    SoDB::init();
-    Lorvex::init();
-    return true;
-  }();
-  (void)done;
-}
 
 inline SbVec3f
 labelPosition(int i)

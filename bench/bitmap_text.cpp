@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LabelScenes.h"
+#include "LibraryInit.h"
 #include "RenderFrames.h"
 
 namespace {
@@ -49,7 +50,7 @@ separateTexts(const SbViewportRegion & viewport)
 void
 BM_TenThousandStringsInATextSet(benchmark::State & state)
 {
-  initOnce();
+  initLorvexOnce();
   const SbViewportRegion viewport(1024, 1024);
   renderFrames(state, textSet(viewport), viewport);
 }
@@ -58,7 +59,7 @@ BENCHMARK(BM_TenThousandStringsInATextSet)->Unit(benchmark::kMillisecond)->UseRe
 void
 BM_TenThousandText2Nodes(benchmark::State & state)
 {
-  initOnce();
+  initLorvexOnce();
   const SbViewportRegion viewport(1024, 1024);
   renderFrames(state, separateTexts(viewport), viewport);
 }

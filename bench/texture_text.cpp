@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "LabelScenes.h"
+#include "LibraryInit.h"
 #include "RenderFrames.h"
 
 namespace {
@@ -43,7 +44,7 @@ collectedLabels(const SbViewportRegion & viewport)
 void
 BM_TenThousandSeparateLabels(benchmark::State & state)
 {
-  initOnce();
+  initLorvexOnce();
   const SbViewportRegion viewport(1024, 1024);
   renderFrames(state, separateLabels(viewport), viewport);
 }
@@ -52,7 +53,7 @@ BENCHMARK(BM_TenThousandSeparateLabels)->Unit(benchmark::kMillisecond)->UseRealT
 void
 BM_TenThousandCollectedLabels(benchmark::State & state)
 {
-  initOnce();
+  initLorvexOnce();
   const SbViewportRegion viewport(1024, 1024);
   renderFrames(state, collectedLabels(viewport), viewport);
 }

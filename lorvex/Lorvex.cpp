@@ -11,6 +11,7 @@
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxHQSphere.h>
 #include <lorvex/nodes/LxHeadlight.h>
 #include <lorvex/nodes/LxLazyFile.h>
 #include <lorvex/nodes/LxMarkerSet.h>
@@ -21,6 +22,7 @@
 #include <lorvex/nodes/LxTrack.h>
 #include <lorvex/nodes/SkyDome.h>
 #include <lorvex/nodes/SoLODExtrusion.h>
+#include <lorvex/nodes/SoPointCloud.h>
 #include <lorvex/nodes/SoTCBCurve.h>
 #include <lorvex/nodes/SoText2Set.h>
 #include <lorvex/nodes/UTMCamera.h>
@@ -67,7 +69,7 @@ const Registration ORDER[] = {
     {"SoFEMKit", nullptr},
     {"LxTooltipKit", nullptr},
     {"SoLODExtrusion", &SoLODExtrusion::initClass},
-    {"SoPointCloud", nullptr},
+    {"SoPointCloud", &SoPointCloud::initClass},
     {"SoTCBCurve", &SoTCBCurve::initClass},
     {"SoText2Set", &SoText2Set::initClass},
     {"SkyDome", &SkyDome::initClass},
@@ -90,7 +92,7 @@ const Registration ORDER[] = {
     {"LxHelicopterEventHandler", nullptr},
     {"LxPanEventHandler", nullptr},
     {"LxWellLogKit", nullptr},
-    {"LxHQSphere", nullptr},
+    {"LxHQSphere", &LxHQSphere::initClass},
     {"LxGeoMarkerKit", nullptr},
     {"LxBillboardClipPlane", &LxBillboardClipPlane::initClass},
     {"LxNormalsKit", nullptr},

@@ -1,5 +1,6 @@
 #include <Inventor/nodes/SoSwitch.h>
 
+#include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/errors/SoDebugError.h>
@@ -93,18 +94,32 @@ SoSwitch::doAction(SoAction * action)
 }
 
 void
-SoSwitch::search(SoSearchAction * action)
+SoSwitch::traverseAllChildren(SoAction * action)
 {
-  SoNode::search(action);
-  if (action->isFound()) return;
-  if (!action->isSearchingAll()) {
-    doAction(action);
-    return;
-  }
   int numIndices;
   const int * indices;
   if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
     children->traverseInPath(action, numIndices, indices);
   else
     children->traverse(action);
+}
+
+void
+SoSwitch::search(SoSearchAction * action)
+{
+  SoNode::search(action);
+  if (action->isFound()) return;
+  if (action->isSearchingAll())
+    traverseAllChildren(action);
+  else
+    doAction(action);
+}
+
+void
+SoSwitch::callback(SoCallbackAction * action)
+{
+  if (action->isCallbackAll())
+    traverseAllChildren(action);
+  else
+    doAction(action);
 }
