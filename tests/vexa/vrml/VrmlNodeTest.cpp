@@ -13,6 +13,7 @@
 #include <Inventor/VRMLnodes/SoVRMLIndexedFaceSet.h>
 #include <Inventor/VRMLnodes/SoVRMLLOD.h>
 #include <Inventor/VRMLnodes/SoVRMLMaterial.h>
+#include <Inventor/VRMLnodes/SoVRMLScript.h>
 #include <Inventor/VRMLnodes/SoVRMLShape.h>
 #include <Inventor/VRMLnodes/SoVRMLSwitch.h>
 #include <Inventor/VRMLnodes/SoVRMLTextureTransform.h>
@@ -27,6 +28,7 @@
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoShapeHints.h>
 
 #include "support/DebugErrorCapture.h"
 #include "vexa/io/SceneIoSupport.h"
@@ -373,12 +375,15 @@ TEST(VrmlWriting, Vrml1HeaderWritesInventorNodesThatReadBack)
 {
   SoSeparator * root = new SoSeparator;
   root->ref();
+  root->addChild(new SoShapeHints);
   SoCube * cube = new SoCube;
   cube->width = 3.0f;
   root->addChild(cube);
   const std::string text = writeScene(root, "#VRML V1.0 ascii");
   EXPECT_EQ(text.rfind("#VRML V1.0 ascii\n", 0), 0u) << text;
   EXPECT_NE(text.find("Separator {"), std::string::npos) << text;
+  // VRML 1.0's crease angle defaults to 0.5, so Inventor's 0 is written.
+  EXPECT_NE(text.find("creaseAngle 0"), std::string::npos) << text;
   SoSeparator * back = readScene(text);
   ASSERT_NE(back, nullptr) << text;
   EXPECT_EQ(writeScene(back->getChild(0), "#VRML V1.0 ascii"), text);
@@ -437,4 +442,54 @@ TEST(VrmlGeometry, GeneratedSurfacesFaceOutwards)
     EXPECT_TRUE(box.getBoundingBox().getMax().equals(c.box.getMax(), 1e-5f));
     shape->unref();
   }
+}
+
+TEST(VrmlWriting, Vrml1ShapeHintsWithoutACreaseAngleReadHalfARadian)
+{
+  struct Case {
+    const char * text;
+    float creaseAngle;
+  };
+  const Case cases[] = {
+      {"#VRML V1.0 ascii\nShapeHints { }", 0.5f},
+      {"#VRML V1.0 ascii\nShapeHints { creaseAngle 0.25 }", 0.25f},
+      {"#Inventor V2.1 ascii\nShapeHints { }", 0.0f},
+  };
+  for (const Case & c : cases) {
+    SCOPED_TRACE(c.text);
+    SoSeparator * root = readScene(c.text);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getNumChildren(), 1);
+    EXPECT_FLOAT_EQ(static_cast<SoShapeHints *>(root->getChild(0))->creaseAngle.getValue(), c.creaseAngle);
+    root->unref();
+  }
+}
+
+TEST(VrmlWriting, ScriptKeepsItsDeclaredInterface)
+{
+  const std::string text = "#VRML V2.0 utf8\n"
+                           "Script { eventIn SFFloat set_fraction field SFInt32 count 3 "
+                           "exposedField MFString names [ \"a\", \"b\" ] eventOut SFBool done }";
+  SoSeparator * root = readScene(text);
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->getNumChildren(), 1);
+  SoVRMLScript * script = static_cast<SoVRMLScript *>(root->getChild(0));
+  ASSERT_EQ(script->getNumDeclarations(), 4);
+  EXPECT_EQ(script->getDeclaredName(1), "count");
+  SbString value;
+  script->getDeclaredField(1)->get(value);
+  EXPECT_EQ(value, "3");
+  const std::string written = writeScene(script, "#VRML V2.0 utf8");
+  for (const char * line : {"eventIn SFFloat set_fraction\n", "field SFInt32 count 3\n", "eventOut SFBool done\n"})
+    EXPECT_NE(written.find(line), std::string::npos) << written;
+  SoSeparator * again = readScene(written);
+  ASSERT_NE(again, nullptr) << written;
+  EXPECT_EQ(writeScene(again->getChild(0), "#VRML V2.0 utf8"), written);
+  again->unref();
+  // A copy keeps the interface too.
+  SoNode * copy = script->copy();
+  copy->ref();
+  EXPECT_EQ(writeScene(copy, "#VRML V2.0 utf8"), written);
+  copy->unref();
+  root->unref();
 }

@@ -42,6 +42,9 @@ public:
   // the last index is taken again from the action's path code, so edits of
   // the list during the traversal, which the paths follow, are respected.
   void traverseInPath(SoAction * action, const int numIndices, const int * indices);
+  // As the action's path code says: along the path when the node holding
+  // the list is on it (traverseInPath), otherwise all of them.
+  void traverseByPathCode(SoAction * action);
 
   void addPathAuditor(SoPath * path);
   void removePathAuditor(SoPath * path);
