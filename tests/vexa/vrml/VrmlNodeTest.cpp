@@ -29,6 +29,7 @@
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/sensors/SoFieldSensor.h>
 
 #include "support/DebugErrorCapture.h"
 #include "vexa/io/SceneIoSupport.h"
@@ -144,6 +145,24 @@ TEST(VrmlGrouping, ChildListAndFieldStayEqual)
     EXPECT_EQ(c.field->getNum(), 0);
     c.group->unref();
   }
+}
+
+TEST(VrmlGrouping, ACopyHoldsCopiedChildrenInBothItsListAndItsField)
+{
+  SoVRMLGroup * group = new SoVRMLGroup;
+  group->ref();
+  SoVRMLShape * shape = shapeOf(new SoVRMLBox);
+  group->addChild(shape);
+  group->addChild(shape);
+  SoVRMLGroup * copy = static_cast<SoVRMLGroup *>(group->copy());
+  copy->ref();
+  ASSERT_EQ(copy->getNumChildren(), 2);
+  EXPECT_NE(copy->getChild(0), shape);
+  EXPECT_EQ(copy->getChild(0), copy->getChild(1));
+  ASSERT_EQ(copy->children.getNum(), 2);
+  EXPECT_EQ(copy->children[0], copy->getChild(0));
+  copy->unref();
+  group->unref();
 }
 
 TEST(VrmlGrouping, TransformMovesItsChildrenAndTheMatrixAlongAPath)
@@ -492,4 +511,25 @@ TEST(VrmlWriting, ScriptKeepsItsDeclaredInterface)
   EXPECT_EQ(writeScene(copy, "#VRML V2.0 utf8"), written);
   copy->unref();
   root->unref();
+}
+
+// Binding the same viewpoint twice is two events: each write notifies, and
+// the value is there to read.
+TEST(VrmlViewpoint, EveryBindNotifiesAndStays)
+{
+  SoVRMLViewpoint * viewpoint = new SoVRMLViewpoint;
+  viewpoint->ref();
+  int heard = 0;
+  SoFieldSensor sensor([](void * data, SoSensor *) { ++*static_cast<int *>(data); }, &heard);
+  sensor.setPriority(0);
+  sensor.attach(&viewpoint->set_bind);
+  viewpoint->set_bind = TRUE;
+  viewpoint->set_bind = TRUE;
+  EXPECT_EQ(heard, 2);
+  EXPECT_TRUE(viewpoint->set_bind.getValue());
+  SoField * bindTime = viewpoint->getField("bindTime");
+  ASSERT_NE(bindTime, nullptr);
+  EXPECT_EQ(bindTime->getFieldType(), SoField::EVENTOUT_FIELD);
+  sensor.detach();
+  viewpoint->unref();
 }
