@@ -5,10 +5,14 @@
 
 extern "C" {
 
+// The leak checker's tracking of dynamic TLS misreads the GL driver's blocks
+// in some process layouts (it depends on the environment's size) and crashes
+// at exit; no project code keeps memory in thread-local storage, so the
+// checker need not follow it.
 __attribute__((used)) const char *
 __asan_default_options()
 {
-  return "detect_leaks=1:halt_on_error=1:abort_on_error=0";
+  return "detect_leaks=1:halt_on_error=1:abort_on_error=0:intercept_tls_get_addr=0";
 }
 
 __attribute__((used)) const char *
