@@ -4,6 +4,8 @@
 #include <Inventor/SbPList.h>
 #include <Inventor/SoNodeList.h>
 
+#include <unordered_map>
+
 class SoAction;
 class SoNode;
 class SoPath;
@@ -45,6 +47,11 @@ public:
   // As the action's path code says: along the path when the node holding
   // the list is on it (traverseInPath), otherwise all of them.
   void traverseByPathCode(SoAction * action);
+  // Traverses the child at index (which must be valid) and answers the
+  // index it has afterwards: an insertion left of it during its traversal
+  // moves it on. Groups with rules of their own about which children they
+  // traverse go on from there, so that no child is met twice.
+  int traverseChild(SoAction * action, const int index);
 
   void addPathAuditor(SoPath * path);
   void removePathAuditor(SoPath * path);
@@ -53,8 +60,7 @@ private:
   SoChildList(const SoChildList &) = delete;
   SoChildList & operator=(const SoChildList &) = delete;
 
-  // Answers the index the child has after its traversal.
-  int traverseChild(SoAction * action, const int index);
+  // Call before the child enters the list, and releaseChild after it left.
   void holdChild(SoNode * child);
   // Stops the parent auditing child unless child is still in the list.
   void releaseChild(SoNode * child);
@@ -64,6 +70,9 @@ private:
 
   SoNode * parent;
   SbPList auditors;
+  // How often each child stands in the list, so that holding and releasing
+  // a child never searches the list.
+  std::unordered_map<const SoNode *, int> occurrences;
 };
 
 #endif
