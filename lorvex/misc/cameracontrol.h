@@ -10,6 +10,7 @@
 #include <Inventor/SbVec3d.h>
 
 class SbRotation;
+class SbVec2f;
 class SbVec3f;
 class SoCamera;
 class SoSensor;
@@ -20,6 +21,11 @@ class SoSensor;
 // write does not notify: callers change the camera with notification in the
 // same step.
 void cameraResetRoll(SoCamera * camera, const SbVec3f & up);
+
+// Orbits the camera about its focal point by a pointer drag of delta, in
+// normalised units of the view; refused when it would turn the camera's up
+// axis away from up.
+void cameraSpin(SoCamera * camera, const SbVec2f & delta, const SbVec3f & up);
 
 // Moves the camera to the end pose over duration seconds of Vexa's clock,
 // eased in and out along a cosine, at every tick of a timer. A duration of 0
