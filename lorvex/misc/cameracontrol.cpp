@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace cameracontrol {
+
 namespace {
 
 // One camera's move under way. It holds a reference to the camera, so
@@ -244,3 +246,5 @@ cameraAnimationTick(void * data, SoSensor *)
   camera->orientation = SbRotation::slerp(record->startOrientation, record->endOrientation, float(s));
   cameraSetPosition(camera, record->startPosition + (record->endPosition - record->startPosition) * s);
 }
+
+} // namespace cameracontrol

@@ -15,6 +15,8 @@ class SbVec3f;
 class SoCamera;
 class SoSensor;
 
+namespace cameracontrol {
+
 // Turns the camera about its line of sight until its up axis lies in the
 // plane of up and the line of sight, on up's side. Nothing happens without
 // a camera, for a zero up, or when the camera looks almost along up. The
@@ -41,5 +43,7 @@ SbVec3d cameraGetPosition(SoCamera * camera);
 
 // The timer callback of a move; data is the move's record.
 void cameraAnimationTick(void * data, SoSensor * sensor);
+
+} // namespace cameracontrol
 
 #endif

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace cameracontrol;
+
 namespace {
 
 const float DEGREE = float(M_PI / 180.0);
