@@ -381,7 +381,7 @@ TEST(VrmlWriting, Vrml1HeaderWritesInventorNodesThatReadBack)
   EXPECT_NE(text.find("Separator {"), std::string::npos) << text;
   SoSeparator * back = readScene(text);
   ASSERT_NE(back, nullptr) << text;
-  EXPECT_EQ(writeScene(back->getChild(0), "#VRML V1.0 ascii"), text);
+  EXPECT_EQ(writeScene(back, "#VRML V1.0 ascii"), text);
   back->unref();
   root->unref();
 }
