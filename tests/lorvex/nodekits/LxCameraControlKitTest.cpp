@@ -19,6 +19,7 @@
 #include "support/DebugErrorCapture.h"
 #include "support/GLSceneTest.h"
 #include "support/TestClock.h"
+#include "RecordingHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -28,36 +29,6 @@
 
 namespace {
 
-// A handler that records what its kit hands it, and on each pulse rolls
-// the camera it can reach.
-class RecordingHandler : public LxEventHandler {
-  typedef LxEventHandler inherited;
-  SO_NODE_HEADER(RecordingHandler);
-
-public:
-  static void initClass() { SO_NODE_INIT_CLASS(RecordingHandler, LxEventHandler, "LxEventHandler"); }
-  RecordingHandler() { SO_NODE_CONSTRUCTOR(RecordingHandler); }
-
-  void handleEvent(SoHandleEventAction * action) override { events.push_back(action->getEvent()); }
-  void preRender(SoGLRenderAction *) override { ++renders; }
-  void pulse() override
-  {
-    ++pulses;
-    rollCamera(0.1f);
-  }
-  using LxEventHandler::getCamera;
-  using LxEventHandler::pitchCamera;
-  using LxEventHandler::yawCamera;
-
-  std::vector<const SoEvent *> events;
-  int renders = 0;
-  int pulses = 0;
-
-protected:
-  ~RecordingHandler() override = default;
-};
-
-SO_NODE_SOURCE(RecordingHandler)
 
 // A shape-less stand-in that spans z from -near to -far in front of a camera
 // at the origin looking down -z.
