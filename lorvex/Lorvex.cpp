@@ -7,7 +7,9 @@
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
+#include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodes/AutoFile.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
@@ -86,8 +88,8 @@ const Registration ORDER[] = {
     {"UTMPosition", &UTMPosition::initClass},
     {"UTMCamera", &UTMCamera::initClass},
     {"UTMCoordinate", &UTMCoordinate::initClass},
-    {"LxCameraControlKit", nullptr},
-    {"LxEventHandler", nullptr},
+    {"LxCameraControlKit", &LxCameraControlKit::initClass},
+    {"LxEventHandler", &LxEventHandler::initClass},
     {"LxExaminerEventHandler", nullptr},
     {"LxSphereEventHandler", nullptr},
     {"LxHelicopterEventHandler", nullptr},
