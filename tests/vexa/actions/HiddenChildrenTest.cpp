@@ -29,15 +29,7 @@ public:
   PartHolder() : parts(new SoChildList(this)) { SO_NODE_CONSTRUCTOR(PartHolder); }
 
   SoChildList * getChildren() const override { return parts; }
-  void doAction(SoAction * action) override
-  {
-    int numIndices;
-    const int * indices;
-    if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-      parts->traverseInPath(action, numIndices, indices);
-    else
-      parts->traverse(action);
-  }
+  void doAction(SoAction * action) override { parts->traverseByPathCode(action); }
   void callback(SoCallbackAction * action) override { doAction(action); }
 
   SoChildList * parts;
