@@ -216,12 +216,7 @@ SoFile::copyContents(const SoFieldContainer * from, SbBool copyConnections)
 void
 SoFile::doAction(SoAction * action)
 {
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    children->traverseInPath(action, numIndices, indices);
-  else
-    children->traverse(action);
+  children->traverseByPathCode(action);
 }
 
 void
