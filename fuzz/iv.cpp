@@ -35,11 +35,10 @@ LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
   const std::string written = writeScene(root);
   root->unref();
 
+  // The one top-level separator written reads back as itself.
   SoSeparator * again = readScene(written);
   check(again != nullptr);
-  // What was read is the one top-level separator that was written.
-  check(again->getNumChildren() == 1);
-  check(writeScene(again->getChild(0)) == written);
+  check(writeScene(again) == written);
   again->unref();
   return 0;
 }

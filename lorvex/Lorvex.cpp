@@ -11,8 +11,10 @@
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxHQSphere.h>
 #include <lorvex/nodes/LxHeadlight.h>
 #include <lorvex/nodes/LxLazyFile.h>
+#include <lorvex/nodes/LxMarkerSet.h>
 #include <lorvex/nodes/LxShadowText2.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
@@ -20,12 +22,14 @@
 #include <lorvex/nodes/LxTrack.h>
 #include <lorvex/nodes/SkyDome.h>
 #include <lorvex/nodes/SoLODExtrusion.h>
+#include <lorvex/nodes/SoPointCloud.h>
 #include <lorvex/nodes/SoTCBCurve.h>
 #include <lorvex/nodes/SoText2Set.h>
 #include <lorvex/nodes/UTMCamera.h>
 #include <lorvex/nodes/UTMCoordinate.h>
 #include <lorvex/nodes/UTMPosition.h>
 #include <lorvex/nodes/VexaEnvironment.h>
+#include <lorvex/nodes/Vexaboard.h>
 #include <lorvex/nodes/ViewportRegion.h>
 
 #include <Inventor/SbString.h>
@@ -54,7 +58,7 @@ struct Registration {
 const Registration ORDER[] = {
     {"AutoFile", &AutoFile::initClass},
     {"GLDepthBufferElement", &GLDepthBufferElement::initClass},
-    {"Vexaboard", nullptr},
+    {"Vexaboard", &Vexaboard::initClass},
     {"LxDepthBuffer", &LxDepthBuffer::initClass},
     {"ViewportRegion", &ViewportRegion::initClass},
     {"LxSwitchboard", nullptr},
@@ -65,7 +69,7 @@ const Registration ORDER[] = {
     {"SoFEMKit", nullptr},
     {"LxTooltipKit", nullptr},
     {"SoLODExtrusion", &SoLODExtrusion::initClass},
-    {"SoPointCloud", nullptr},
+    {"SoPointCloud", &SoPointCloud::initClass},
     {"SoTCBCurve", &SoTCBCurve::initClass},
     {"SoText2Set", &SoText2Set::initClass},
     {"SkyDome", &SkyDome::initClass},
@@ -88,7 +92,7 @@ const Registration ORDER[] = {
     {"LxHelicopterEventHandler", nullptr},
     {"LxPanEventHandler", nullptr},
     {"LxWellLogKit", nullptr},
-    {"LxHQSphere", nullptr},
+    {"LxHQSphere", &LxHQSphere::initClass},
     {"LxGeoMarkerKit", nullptr},
     {"LxBillboardClipPlane", &LxBillboardClipPlane::initClass},
     {"LxNormalsKit", nullptr},
@@ -96,7 +100,7 @@ const Registration ORDER[] = {
     {"LxAxisKit", nullptr},
     {"LxHeadlight", &LxHeadlight::initClass},
     {"LxRangeTranslate1Dragger", nullptr},
-    {"LxMarkerSet", nullptr},
+    {"LxMarkerSet", &LxMarkerSet::initClass},
     {"LxVertexArrayShape", nullptr},
     {"LxToVertexArrayShapeAction", nullptr},
     {"LxCoordinateSystem", &LxCoordinateSystem::initClass},

@@ -8,6 +8,6 @@ case $dir in
   /*) ;;
   *) dir=$top/$dir ;;
 esac
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 4)}
 cmake -S "$top" -B "$dir" "$@" >/dev/null
 cmake --build "$dir" -j "$jobs"

@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/install-deps.sh"
 bash "$top/scripts/build.sh" build/test -DCMAKE_BUILD_TYPE=Debug -DLORVEX_SANITIZE=ON
 cd "$top/build/test"
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 4)}
 if ctest --output-on-failure -j "$jobs"; then
   exit 0
 fi

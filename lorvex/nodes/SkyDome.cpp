@@ -21,32 +21,31 @@ struct DomePoint {
   SbVec3f position;
 };
 
-// The rings 1 ... stacks - 1 of the dome, each of slices + 1 points (the
-// last repeats the first place, to close the texture).
+// The points of the rings 1 ... stacks - 1 of the dome, each of slices + 1
+// points (the last repeats the first place, to close the texture). They
+// are computed where they are sent, so that the stacks cost time, not
+// memory.
 class DomeRings {
 public:
-  DomeRings(int stacks, int slices, float start, float step, float height, float radius) : slices(slices)
+  DomeRings(int slices, float start, float step, float height, float radius)
+      : start(start), step(step), azimuthStep(TWO_PI / slices), height(height), radius(radius)
   {
-    points.reserve(static_cast<size_t>(stacks - 1) * (slices + 1));
-    const float azimuthStep = TWO_PI / slices;
-    for (int k = 1; k < stacks; ++k) {
-      const float polar = start + k * step;
-      for (int j = 0; j <= slices; ++j) {
-        const float azimuth = j * azimuthStep;
-        const SbVec3f normal(static_cast<float>(-std::sin(polar) * std::sin(azimuth)),
-                             static_cast<float>(-std::sin(polar) * std::cos(azimuth)),
-                             static_cast<float>(std::cos(polar)));
-        points.push_back({normal, SbVec3f(radius * normal[0], radius * normal[1], height * normal[2])});
-      }
-    }
   }
 
   // Point j of ring k, k from 1.
-  const DomePoint & at(int k, int j) const { return points[static_cast<size_t>(k - 1) * (slices + 1) + j]; }
+  DomePoint at(int k, int j) const
+  {
+    const float polar = start + k * step;
+    const float azimuth = j * azimuthStep;
+    const float sinPolar = static_cast<float>(std::sin(double(polar)));
+    const SbVec3f normal(-sinPolar * static_cast<float>(std::sin(double(azimuth))),
+                         -sinPolar * static_cast<float>(std::cos(double(azimuth))),
+                         static_cast<float>(std::cos(double(polar))));
+    return {normal, SbVec3f(radius * normal[0], radius * normal[1], height * normal[2])};
+  }
 
 private:
-  int slices;
-  std::vector<DomePoint> points;
+  float start, step, azimuthStep, height, radius;
 };
 
 void
@@ -99,7 +98,7 @@ SkyDome::GLRender(SoGLRenderAction * action)
   const float a1 = std::min(PI, std::max(0.0f, endAngle.getValue()));
   if (a1 <= a0) return;
   const float h = height.getValue();
-  const DomeRings rings(stacks, slices, a0, (a1 - a0) / (stacks - 1), h, radius.getValue());
+  const DomeRings rings(slices, a0, (a1 - a0) / (stacks - 1), h, radius.getValue());
   const float ds = 1.0f / slices;
   const float dv = 1.0f / (stacks - 1);
   std::vector<float> s(slices + 1, 0.0f);

@@ -10,6 +10,7 @@
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoGLLazyElement.h>
 #include <Inventor/elements/SoLazyElement.h>
+#include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoState.h>
 
 #include <GL/gl.h>
@@ -116,12 +117,17 @@ void
 SoTCBCurve::TCB(const SbVec3f * vec, const SoMFTime & timestamp, int numControlpoints, SbTime time, SbVec3f & res)
 {
   assert(numControlpoints > 0 && "numControlpoints > 0");
-  const int n = numControlpoints;
+  int n = numControlpoints;
+  if (n > 1 && timestamp.getNum() < n) {
+    // Stamps read from a file may be short of the points: the curve runs
+    // through the points that have one.
+    SoDebugError::postWarning("SoTCBCurve::TCB", "%d control points but %d time stamps", n, timestamp.getNum());
+    n = std::max(1, timestamp.getNum());
+  }
   if (n == 1) {
     res = vec[0];
     return;
   }
-  assert(timestamp.getNum() >= n && "a time stamp for every control point");
 
   // The stamps of segment starts that the time has reached, less one: a
   // time before the first stamp extends segment 0, one after the last stamp

@@ -32,7 +32,8 @@ public:
 
   // The point at time of the curve through the first numControlpoints
   // points of vec at the time stamps of timestamp. Times outside the
-  // stamps extend the end segments.
+  // stamps extend the end segments. numControlpoints must be above 0;
+  // with fewer stamps than points, only the stamped points count.
   static void TCB(const SbVec3f * vec, const SoMFTime & timestamp, int numControlpoints, SbTime time,
                   SbVec3f & res);
   // The pieces per segment of the last GL render, 0 before the first one.

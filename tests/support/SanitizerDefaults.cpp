@@ -8,7 +8,10 @@ extern "C" {
 __attribute__((used)) const char *
 __asan_default_options()
 {
-  return "detect_leaks=1:halt_on_error=1:abort_on_error=0";
+  // Mesa's drivers keep dynamic TLS whose bookkeeping the leak checker may
+  // misread and crash on at exit, depending on the memory layout; their
+  // leaks are suppressed below anyway.
+  return "detect_leaks=1:halt_on_error=1:abort_on_error=0:intercept_tls_get_addr=0";
 }
 
 __attribute__((used)) const char *
@@ -17,7 +20,21 @@ __ubsan_default_options()
   return "print_stacktrace=1:halt_on_error=1";
 }
 
-// Leaks inside third-party libraries only, never in project code.
+// The leak checker leaves thread-local storage alone: the dynamic
+// thread-local blocks of the GL driver are misread by this toolchain's leak
+// checker, depending only on where the heap happens to place things, and it
+// crashes at exit. Project code keeps no thread-local data, so no pointer
+// to its objects is missed; the loader's own blocks held from there are
+// suppressed below.
+__attribute__((used)) const char *
+__lsan_default_options()
+{
+  return "use_tls=0";
+}
+
+// Leaks inside third-party libraries only, never in project code: the GL,
+// font and XML libraries, and the C library's loader and dlerror state,
+// which it holds from thread-local storage.
 __attribute__((used)) const char *
 __lsan_default_suppressions()
 {
@@ -27,7 +44,10 @@ __lsan_default_suppressions()
          "leak:swrast_dri\n"
          "leak:libLLVM\n"
          "leak:libfontconfig\n"
-         "leak:libexpat\n";
+         "leak:libexpat\n"
+         "leak:add_to_global_resize\n"
+         "leak:_dlerror_run\n"
+         "leak:_dl_exception_create\n";
 }
 
 }

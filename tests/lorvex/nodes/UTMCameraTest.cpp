@@ -3,6 +3,8 @@
 #include <lorvex/nodes/UTMCamera.h>
 #include <lorvex/nodes/UTMPosition.h>
 
+#include <Inventor/SoDB.h>
+#include <Inventor/SoInput.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/actions/SoAudioRenderAction.h>
@@ -217,6 +219,31 @@ TEST_F(UTMCameraTest, GetMatrixThroughTheCameraGivesTheIdentity)
     path->unref();
     root->unref();
   }
+}
+
+// The example's tower stands left of the camera's easting and its ball
+// right of it, both ahead: each shows in its own half of the picture.
+TEST_F(UTMCameraTest, TheExampleShowsBothObjectsInPlace)
+{
+  SoInput in;
+  ASSERT_TRUE(in.openFile((std::string(LORVEX_SOURCE_DIR) + "/examples/utm.iv").c_str()));
+  SoSeparator * root = SoDB::readAll(&in);
+  ASSERT_NE(root, nullptr);
+  root->ref();
+  render(root);
+  int redLeft = 0, redRight = 0, blueLeft = 0, blueRight = 0;
+  for (int y = 0; y < SIZE; ++y)
+    for (int x = 0; x < SIZE; ++x) {
+      const GLTestPixel p = gl.pixel(x, y);
+      const bool left = x < SIZE / 2;
+      if (p.r > 100 && p.r > 2 * p.b) ++(left ? redLeft : redRight);
+      if (p.b > 100 && p.b > 2 * p.r) ++(left ? blueLeft : blueRight);
+    }
+  EXPECT_GT(redLeft, 20);
+  EXPECT_EQ(redRight, 0);
+  EXPECT_GT(blueRight, 20);
+  EXPECT_EQ(blueLeft, 0);
+  root->unref();
 }
 
 TEST_F(UTMCameraTest, GetPositionAnswersTheDoublePosition)

@@ -5,7 +5,9 @@
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/actions/SoGLRenderAction.h>
+#include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
+#include <Inventor/elements/SoGLLazyElement.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
@@ -75,10 +77,19 @@ ShapeScene::litPixels() const
   return lit;
 }
 
+SbBox3f
+ShapeScene::boxOf(SoNode * root) const
+{
+  SoGetBoundingBoxAction action(viewport());
+  action.apply(root);
+  return action.getBoundingBox();
+}
+
 std::unique_ptr<SoPickedPoint>
-ShapeScene::pickAt(SoNode * root, float x, float y) const
+ShapeScene::pickAt(SoNode * root, float x, float y, float radius) const
 {
   SoRayPickAction pick(viewport());
+  pick.setRadius(radius);
   pick.setNormalizedPoint(SbVec2f((x + HALF) / (2.0f * HALF), (y + HALF) / (2.0f * HALF)));
   pick.apply(root);
   const SoPickedPoint * picked = pick.getPickedPoint();
@@ -179,6 +190,21 @@ normalsAsTexCoords()
 {
   SoCallback * node = new SoCallback;
   node->setCallback(&enableNormalTexGen);
+  return node;
+}
+
+SoNode *
+lazyColorProbe(SbVec4f * color)
+{
+  SoCallback * node = new SoCallback;
+  node->setCallback(
+      [](void * data, SoAction * action) {
+        if (!action->isOfType(SoGLRenderAction::getClassTypeId())) return;
+        SoGLLazyElement::sendOnlyDiffuseColor(action->getState());
+        SbVec4f * current = static_cast<SbVec4f *>(data);
+        glGetFloatv(GL_CURRENT_COLOR, &(*current)[0]);
+      },
+      color);
   return node;
 }
 

@@ -1,6 +1,7 @@
 #ifndef LORVEX_TESTS_SHAPES_SHAPESCENE_H
 #define LORVEX_TESTS_SHAPES_SHAPESCENE_H
 
+#include <Inventor/SbBox3f.h>
 #include <Inventor/SbColor.h>
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SbVec3f.h>
@@ -66,9 +67,12 @@ protected:
   GLTestPixel pixelAt(float x, float y) const;
   // Pixels that are not black.
   int litPixels() const;
+  // The world-space box of root.
+  SbBox3f boxOf(SoNode * root) const;
 
-  // The nearest point a ray pick through world point (x, y) finds, or NULL.
-  std::unique_ptr<SoPickedPoint> pickAt(SoNode * root, float x, float y) const;
+  // The nearest point a ray pick through world point (x, y) finds, or
+  // NULL; points and lines are hit within radius pixels.
+  std::unique_ptr<SoPickedPoint> pickAt(SoNode * root, float x, float y, float radius = 5.0f) const;
 
   // Renders root, made by scene(), in feedback mode and answers the
   // primitives, their vertices carried back to world space.
@@ -87,6 +91,20 @@ private:
 // eye-space normals, so that the feedback's texture coordinates report the
 // normals a shape sends (the camera of scene() does not turn them).
 SoNode * normalsAsTexCoords();
+
+// Sets a multiple-value field to values, all others deleted.
+template <class Field, class Value>
+void
+setValues(Field & field, const std::vector<Value> & values)
+{
+  field.setNum(static_cast<int>(values.size()));
+  if (!values.empty()) field.setValues(0, static_cast<int>(values.size()), values.data());
+}
+
+// A callback node that, in GL rendering, sends the diffuse colour through
+// the lazy element as a shape that trusts it would, and stores GL's current
+// colour then in *color.
+SoNode * lazyColorProbe(SbVec4f * color);
 
 // Every distinct position (within tolerance) of the primitives' vertices,
 // with the first vertex found there.

@@ -2,7 +2,6 @@
 
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SoPickedPoint.h>
-#include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/details/SoLineDetail.h>
 #include <Inventor/nodes/SoBaseColor.h>
@@ -27,8 +26,7 @@ SoLODExtrusion *
 extrusion(const std::vector<SbVec3f> & spine)
 {
   SoLODExtrusion * node = new SoLODExtrusion;
-  node->spine.setNum(static_cast<int>(spine.size()));
-  node->spine.setValues(0, static_cast<int>(spine.size()), spine.data());
+  setValues(node->spine, spine);
   return node;
 }
 
@@ -56,13 +54,6 @@ protected:
   struct Ring {
     SbVec3f x, z, centre;
   };
-
-  SbBox3f boxOf(SoNode * root)
-  {
-    SoGetBoundingBoxAction action(viewport());
-    action.apply(root);
-    return action.getBoundingBox();
-  }
 
   int trianglesOf(SoNode * root)
   {
@@ -341,8 +332,10 @@ TEST_F(LODExtrusionTest, LeavesTheCurrentColourToTheShapesAfterIt)
   SoBaseColor * red = new SoBaseColor;
   red->rgb.setValue(1.0f, 0.0f, 0.0f);
   SoCube * cube = new SoCube;
-  SoSeparator * root = scene({red, node, cube});
+  SbVec4f first, sent;
+  SoSeparator * root = scene({red, lazyColorProbe(&first), node, lazyColorProbe(&sent), cube});
   render(root);
+  EXPECT_EQ(sent, SbVec4f(1, 0, 0, 1));
   EXPECT_EQ(pixelAt(0.0f, 0.0f), (GLTestPixel{255, 0, 0, 255}));
   EXPECT_EQ(pixelAt(-7.0f, 8.0f), (GLTestPixel{0, 0, 255, 255}));
   root->unref();
@@ -439,8 +432,7 @@ TEST_F(LODExtrusionTest, CrossSectionWithoutPointsDrawsLinesOnly)
     SCOPED_TRACE(section.size());
     // Off the pixel boundary at y = 0, so that the line lights row 64.
     SoLODExtrusion * node = extrusion({{-6, 0.07f, 0}, {0, 0.07f, 0}, {6, 0.07f, 0}});
-    node->crossSection.setNum(static_cast<int>(section.size()));
-    node->crossSection.setValues(0, static_cast<int>(section.size()), section.data());
+    setValues(node->crossSection, section);
     SoSeparator * root = scene({node});
 
     std::vector<FeedbackPrimitive> tube = feedback(root);

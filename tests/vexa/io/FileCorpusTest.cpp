@@ -55,12 +55,10 @@ TEST(FileCorpus, SeedScenesReadAndRoundTrip)
     SoSeparator * root = readScene(text);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(capture.count(), 0);
-    EXPECT_GT(root->getNumChildren(), 0);
     const std::string written = writeScene(root);
     SoSeparator * again = readScene(written);
     ASSERT_NE(again, nullptr);
-    ASSERT_EQ(again->getNumChildren(), 1);
-    EXPECT_EQ(writeScene(again->getChild(0)), written);
+    EXPECT_EQ(writeScene(again), written);
     again->unref();
     root->unref();
   }

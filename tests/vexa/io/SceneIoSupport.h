@@ -18,7 +18,8 @@
 #include <string>
 
 // Reads text (which must outlive the call) with SoDB::readAll; the result is
-// referenced, or NULL.
+// referenced, or NULL. A text whose only top-level node is a separator gives
+// that separator.
 inline SoSeparator *
 readScene(const std::string & text)
 {
@@ -47,16 +48,27 @@ writeScene(Start * start, const char * header = nullptr)
   return text;
 }
 
-// The one node text holds, read with SoDB::readAll; unreferenced, or NULL.
+// The one node text holds, read with SoDB::read; unreferenced, or NULL when
+// the text holds no node, more than one or an error.
 inline SoNode *
 readOneNode(const std::string & text)
 {
-  SoSeparator * root = readScene(text);
-  if (!root) return nullptr;
-  SoNode * node = root->getNumChildren() == 1 ? root->getChild(0) : nullptr;
-  if (node) node->ref();
-  root->unref();
-  if (node) node->unrefNoDelete();
+  SoInput in;
+  in.setBuffer(text.data(), text.size());
+  SoNode * node = nullptr;
+  if (!SoDB::read(&in, node) || !node) return nullptr;
+  node->ref();
+  SoNode * more = nullptr;
+  const bool alone = SoDB::read(&in, more) && !more;
+  if (more) {
+    more->ref();
+    more->unref();
+  }
+  if (!alone) {
+    node->unref();
+    return nullptr;
+  }
+  node->unrefNoDelete();
   return node;
 }
 

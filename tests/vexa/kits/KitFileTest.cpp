@@ -133,15 +133,15 @@ TEST_F(KitFile, SceneFilesWithKitsReadAndWriteBackTheSame)
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty());
     DebugErrorCapture errors;
+    // Each file holds one top-level separator, which reading answers itself.
     SoSeparator * root = readScene(text);
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->getNumChildren(), 1);
-    EXPECT_GE(static_cast<SoGroup *>(root->getChild(0))->getNumChildren(), 4);
-    const std::string written = writeScene(root->getChild(0));
+    EXPECT_GE(root->getNumChildren(), 4);
+    const std::string written = writeScene(root);
     SoSeparator * again = readScene(written);
     ASSERT_NE(again, nullptr) << written;
-    EXPECT_TRUE(sameGraphs(again->getChild(0), root->getChild(0))) << written;
-    EXPECT_EQ(writeScene(again->getChild(0)), written);
+    EXPECT_TRUE(sameGraphs(again, root)) << written;
+    EXPECT_EQ(writeScene(again), written);
     again->unref();
     root->unref();
   }

@@ -192,6 +192,9 @@ SoFieldData::write(SoOutput * out, const SoFieldContainer * object) const
 {
   for (int i = 0; i < getNumFields(); ++i) {
     const SoField * field = getField(object, i);
+    // Events pass between nodes while a scene runs; they have no value to keep.
+    const int kind = field->getFieldType();
+    if (kind == SoField::EVENTIN_FIELD || kind == SoField::EVENTOUT_FIELD) continue;
     if (field->shouldWrite()) field->write(out, getFieldName(i));
   }
 }

@@ -4,6 +4,8 @@
 #include <Inventor/SbPList.h>
 #include <Inventor/SoNodeList.h>
 
+#include <unordered_map>
+
 class SoAction;
 class SoNode;
 class SoPath;
@@ -58,6 +60,7 @@ private:
   SoChildList(const SoChildList &) = delete;
   SoChildList & operator=(const SoChildList &) = delete;
 
+  // Call before the child enters the list, and releaseChild after it left.
   void holdChild(SoNode * child);
   // Stops the parent auditing child unless child is still in the list.
   void releaseChild(SoNode * child);
@@ -67,6 +70,9 @@ private:
 
   SoNode * parent;
   SbPList auditors;
+  // How often each child stands in the list, so that holding and releasing
+  // a child never searches the list.
+  std::unordered_map<const SoNode *, int> occurrences;
 };
 
 #endif

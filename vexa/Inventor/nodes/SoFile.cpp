@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,6 +119,17 @@ SoFile::copyChildren() const
   return group;
 }
 
+SbBool
+SoFile::readName(const SbString & newName, SoInput * in)
+{
+  nameSensor->detach();
+  name = newName;
+  nameSensor->attach(&name);
+  if (in) holderDirectory = directoryOf(in->getCurFileName()).c_str();
+  SoInput fresh;
+  return readNamedFile(in ? in : &fresh);
+}
+
 SoChildList *
 SoFile::getChildren() const
 {
@@ -148,12 +160,27 @@ SoFile::readInstance(SoInput * in, unsigned short)
   return TRUE;
 }
 
+SbString
+SoFile::localFileOf(const SbString & url)
+{
+  const char * text = url.getString();
+  if (std::strncmp(text, "file://", 7) == 0) return SbString(text + 7);
+  if (std::strncmp(text, "file:", 5) == 0) return SbString(text + 5);
+  return std::strstr(text, "://") ? SbString() : url;
+}
+
+SbString
+SoFile::getLocalName() const
+{
+  return name.getValue();
+}
+
 SbBool
 SoFile::readNamedFile(SoInput * in)
 {
   children->truncate(0);
   fullName.makeEmpty();
-  const std::string wanted = name.getValue().getString();
+  const std::string wanted = getLocalName().getString();
   if (wanted.empty()) return FALSE;
 
   SbStringList directories;

@@ -25,6 +25,13 @@ public:
 
   // The path the file was read from ("" when nothing was read).
   const SbString & getFullName() const;
+  // Vexa extension: sets name without the reading it triggers and reads it
+  // as a file named in in's source would be (in may be NULL), for nodes
+  // that keep their file names elsewhere (VRML inlines).
+  SbBool readName(const SbString & newName, SoInput * in);
+  // Vexa extension: the local file a url names ("file:" urls lose their
+  // scheme), or "" for other urls (http and the like), which are not fetched.
+  static SbString localFileOf(const SbString & url);
   // A new group, unreferenced, holding a copy of each of the file's nodes.
   SoGroup * copyChildren() const;
 
@@ -51,6 +58,8 @@ protected:
   // directories. FALSE, with no children, for an empty name, a missing or
   // malformed file, or one that an enclosing file node is reading.
   virtual SbBool readNamedFile(SoInput * in);
+  // The file name to look for: name, or "" for one that names no local file.
+  virtual SbString getLocalName() const;
 
 private:
   static void nameChangedCB(void * data, SoSensor * sensor);

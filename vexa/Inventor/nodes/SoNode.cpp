@@ -25,6 +25,7 @@
 #include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
+#include <Inventor/nodes/SoEventCallback.h>
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoClipPlane.h>
 #include <Inventor/nodes/SoComplexity.h>
@@ -43,7 +44,14 @@
 #include <Inventor/nodes/SoImage.h>
 #include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoIndexedLineSet.h>
+#include <Inventor/nodes/SoIndexedTriangleStripSet.h>
 #include <Inventor/nodes/SoFile.h>
+#include <Inventor/nodes/SoLabel.h>
+#include <Inventor/nodes/SoTexture2Transform.h>
+#include <Inventor/nodes/SoUnits.h>
+#include <Inventor/nodes/SoWWWAnchor.h>
+#include <Inventor/nodes/SoWWWInline.h>
+#include <Inventor/VRMLnodes/SoVRMLNode.h>
 #include <Inventor/nodes/SoIndexedShape.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoLOD.h>
@@ -90,6 +98,7 @@
 #include <Inventor/nodes/SoTriangleStripSet.h>
 #include <Inventor/nodes/SoVertexProperty.h>
 #include <Inventor/nodes/SoVertexShape.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 #include <vx/atexit.h>
 
 SoType SoNode::classTypeId;
@@ -105,22 +114,6 @@ nextNodeId()
 {
   static uint32_t counter = 0;
   return ++counter;
-}
-
-// Makes a copied connection from a field of the original graph lead to the
-// same field of that field's container's copy.
-void
-joinCopiedMaster(SoField * field)
-{
-  SoField * master;
-  if (!field->getConnectedField(master) || !master) return;
-  const SoFieldContainer * container = master->getContainer();
-  SoFieldContainer * copy = container ? SoFieldContainer::checkCopy(container) : nullptr;
-  if (!copy || copy == container) return;
-  SbName name;
-  if (!container->getFieldName(master, name)) return;
-  SoField * copiedMaster = copy->getField(name);
-  if (copiedMaster) field->connectFrom(copiedMaster, TRUE);
 }
 
 } // namespace
@@ -146,10 +139,12 @@ SoNode::initClasses()
   SoSeparator::initClass();
   SoAnnotation::initClass();
   SoSwitch::initClass();
+  SoUnknownNode::initClass();
   SoTransformSeparator::initClass();
   SoLOD::initClass();
   SoLevelOfDetail::initClass();
   SoCallback::initClass();
+  SoEventCallback::initClass();
   SoInfo::initClass();
   SoTransformation::initClass();
   SoTransform::initClass();
@@ -210,11 +205,18 @@ SoNode::initClasses()
   SoIndexedShape::initClass();
   SoIndexedFaceSet::initClass();
   SoIndexedLineSet::initClass();
+  SoIndexedTriangleStripSet::initClass();
   SoFile::initClass();
   SoNodeKitListPart::initClass();
   SoBaseKit::initClass();
   SoAppearanceKit::initClass();
   SoInteractionKit::initClass();
+  SoWWWInline::initClass();
+  SoWWWAnchor::initClass();
+  SoLabel::initClass();
+  SoUnits::initClass();
+  SoTexture2Transform::initClass();
+  SoVRMLNode::initClasses();
 }
 
 void
@@ -368,7 +370,6 @@ SoNode::copyContentsLeavingOut(const SoFieldContainer * from, SbBool copyConnect
     if (leftOut.find(i) >= 0) continue;
     SoField * field = data->getField(this, i);
     field->fixCopy(copyConnections);
-    if (copyConnections) joinCopiedMaster(field);
   }
 }
 
@@ -419,6 +420,16 @@ SoNode::getMatrix(SoGetMatrixAction *)
 
 void
 SoNode::handleEvent(SoHandleEventAction *)
+{
+}
+
+void
+SoNode::grabEventsSetup()
+{
+}
+
+void
+SoNode::grabEventsCleanup()
 {
 }
 

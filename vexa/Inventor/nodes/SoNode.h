@@ -55,6 +55,10 @@ public:
   virtual void getBoundingBox(SoGetBoundingBoxAction * action);
   virtual void getMatrix(SoGetMatrixAction * action);
   virtual void handleEvent(SoHandleEventAction * action);
+  // Called when the node becomes an event action's grabber, and when it
+  // stops being one; they do nothing here.
+  virtual void grabEventsSetup();
+  virtual void grabEventsCleanup();
   virtual void pick(SoPickAction * action);
   // Calls pick.
   virtual void rayPick(SoRayPickAction * action);
