@@ -8,12 +8,14 @@
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/details/SoNodeKitDetail.h>
 #include <Inventor/nodekits/SoAppearanceKit.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoDrawStyle.h>
+#include <Inventor/nodes/SoEventCallback.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoLightModel.h>
@@ -23,6 +25,7 @@
 #include <Inventor/nodes/SoTranslation.h>
 
 #include "support/GLSceneTest.h"
+#include "support/TestEvents.h"
 #include "support/TestKits.h"
 #include "support/TestScenes.h"
 
@@ -218,6 +221,54 @@ TEST_F(KitRendering, AKitDrawsItsPartsAndKeepsItsStateInside)
   EXPECT_EQ(gl.pixel(16, 32), (GLTestPixel{255, 0, 0, 255}));
   EXPECT_EQ(gl.pixel(48, 32), (GLTestPixel{204, 204, 204, 255}));
   EXPECT_EQ(gl.pixel(32, 32), (GLTestPixel{0, 0, 0, 255}));
+  root->unref();
+}
+
+} // namespace
+
+namespace {
+
+struct HeardEvent {
+  int count = 0;
+  SbVec3f point;
+  SoNode * tail = nullptr;
+
+  static void record(void * data, SoEventCallback * node)
+  {
+    HeardEvent * heard = static_cast<HeardEvent *>(data);
+    ++heard->count;
+    if (const SoPickedPoint * pp = node->getPickedPoint()) {
+      heard->point = pp->getPoint();
+      heard->tail = ((SoFullPath *) pp->getPath())->getTail();
+    }
+    node->setHandled();
+  }
+};
+
+// An event reaches an event callback inside a kit's part, with the pick
+// through the kit's parts.
+TEST(KitEvents, EventsReachCallbacksInsideParts)
+{
+  initTestKits();
+  KnobKit * kit = new KnobKit;
+  HeardEvent heard;
+  SoEventCallback * listener = new SoEventCallback;
+  listener->addEventCallback(SoMouseButtonEvent::getClassTypeId(), &HeardEvent::record, &heard);
+  SoSeparator * knob = new SoSeparator;
+  knob->addChild(listener);
+  SoCube * cube = new SoCube;
+  knob->addChild(cube);
+  ASSERT_TRUE(kit->setPart("knob", knob));
+  SoSeparator * root = orthographicScene({kit});
+
+  SoHandleEventAction action(SbViewportRegion(64, 64));
+  const SoMouseButtonEvent press = mouseEvent(SoMouseButtonEvent::BUTTON1, SoButtonEvent::DOWN, 32, 32);
+  action.setEvent(&press);
+  action.apply(root);
+  EXPECT_TRUE(action.isHandled());
+  ASSERT_EQ(heard.count, 1);
+  EXPECT_EQ(heard.tail, cube);
+  EXPECT_NEAR(heard.point[2], 1.0f, 1e-5f);
   root->unref();
 }
 
