@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -611,7 +612,14 @@ SoInputP::openSource(const char * fileName, SbBool okIfNotFound, SbBool nested,
     if (!okIfNotFound) SoDebugError::post(caller, "Can't open file \"%s\" for reading", name.c_str());
     return nullptr;
   }
-  auto s = makeFileSource(fp, fullName);
+  std::unique_ptr<InputSource> s;
+  try {
+    s = makeFileSource(fp, fullName);
+  } catch (const std::bad_alloc &) {
+    std::fclose(fp);
+    SoDebugError::post(caller, "out of memory reading file \"%s\"", cutForMessage(fullName).c_str());
+    return nullptr;
+  }
   checkHeader(*s, caller);
   return s;
 }

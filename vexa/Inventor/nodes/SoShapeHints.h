@@ -32,6 +32,10 @@ public:
   void pick(SoPickAction * action) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
 
+  // Also reads the "hints" bit mask of Inventor 1.0 files (SOLID, ORDERED,
+  // CONVEX), which sets shapeType, vertexOrdering and faceType.
+  SbBool readInstance(SoInput * in, unsigned short flags) override;
+
 protected:
   ~SoShapeHints() override;
 };
