@@ -700,14 +700,21 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
   }
 
   const SoType type = typeForName(in, word);
-  if (type.isBad() && SoNode::getClassTypeId().isDerivedFrom(expectedType) && startsFieldDescription(in)) {
-    SoUnknownNode * unknown = new SoUnknownNode;
-    unknown->setNodeClassName(word.getString());
-    if (!readBody(context, unknown, word, defName, defKey, &readDescribedContents)) return FALSE;
-    base = unknown;
-    return TRUE;
+  if (type.isBad()) {
+    // Where the type name stands, before the body is looked into.
+    SbString typeWhere;
+    in->getLocationString(typeWhere);
+    if (SoNode::getClassTypeId().isDerivedFrom(expectedType) && startsFieldDescription(in)) {
+      SoUnknownNode * unknown = new SoUnknownNode;
+      unknown->setNodeClassName(word.getString());
+      if (!readBody(context, unknown, word, defName, defKey, &readDescribedContents)) return FALSE;
+      base = unknown;
+      return TRUE;
+    }
+    SoDebugError::post("SoBase::read", "unknown type \"%s\" %s", word.getString(), typeWhere.getString());
+    return FALSE;
   }
-  if (type.isBad() || !type.isDerivedFrom(SoBase::getClassTypeId())) {
+  if (!type.isDerivedFrom(SoBase::getClassTypeId())) {
     postReadError(in, "unknown type \"%s\"%s", word.getString());
     return FALSE;
   }
