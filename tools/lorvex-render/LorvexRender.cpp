@@ -1,5 +1,7 @@
 #include "LorvexRender.h"
 
+#include "InstanceCount.h"
+
 #include <Inventor/SbColor.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoDB.h>
@@ -9,7 +11,6 @@
 #include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/errors/SoDebugError.h>
-#include <Inventor/misc/SoChildList.h>
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoDirectionalLight.h>
 #include <Inventor/nodes/SoLight.h>
@@ -19,12 +20,10 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -239,28 +238,10 @@ private:
   std::string first;
 };
 
-// The node instances the traversals of root would meet, a node used several
-// times counting at each use, counted up to just past limit. Each node is
-// counted once and its total reused, so the count costs one visit per node.
-unsigned long long
-countInstances(SoNode * node, unsigned long long limit, std::unordered_map<const SoNode *, unsigned long long> & totals)
-{
-  const auto known = totals.find(node);
-  if (known != totals.end()) return known->second;
-  totals[node] = 0;  // a node met inside itself adds nothing
-  unsigned long long total = 1;
-  const SoChildList * children = node->getChildren();
-  for (int i = 0; children && i < children->getLength() && total <= limit; ++i)
-    total = std::min(limit + 1, total + countInstances((*children)[i], limit, totals));
-  totals[node] = total;
-  return total;
-}
-
 bool
 withinInstanceLimit(SoNode * scene, const Options & options, FILE * err)
 {
-  std::unordered_map<const SoNode *, unsigned long long> totals;
-  if (countInstances(scene, options.maxInstances, totals) <= options.maxInstances) return true;
+  if (countInstances(scene, options.maxInstances) <= options.maxInstances) return true;
   std::fprintf(err,
                "%s: %s has more than %llu node instances (a node used several times counts at each use); "
                "--max-instances sets the limit\n",
