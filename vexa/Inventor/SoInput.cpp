@@ -289,21 +289,24 @@ makeStreamSource(FILE * fp, const char * description)
 }
 
 // A file the input opened is read whole, so its text is scanned in place.
-// The file stays open for getCurFile().
+// The file stays open for getCurFile(); the source owns it once made, and
+// the caller until then (reading may run out of memory).
 std::unique_ptr<InputSource>
 makeFileSource(FILE * fp, const std::string & fullName)
 {
-  auto s = std::make_unique<InputSource>();
-  s->kind = InputSource::MEMORY;
-  s->fp = fp;
-  s->ownsFile = TRUE;
-  s->fullName = fullName;
-  s->description = "file";
+  std::string text;
   char chunk[1 << 16];
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof(chunk), fp)) > 0) s->ownedText.append(chunk, n);
+  while ((n = std::fread(chunk, 1, sizeof(chunk), fp)) > 0) text.append(chunk, n);
+  auto s = std::make_unique<InputSource>();
+  s->kind = InputSource::MEMORY;
+  s->fullName = fullName;
+  s->description = "file";
+  s->ownedText.swap(text);
   s->mem = s->ownedText.data();
   s->memSize = s->ownedText.size();
+  s->fp = fp;
+  s->ownsFile = TRUE;
   return s;
 }
 

@@ -75,6 +75,13 @@ TEST_F(ReaderTolerance, InstanceSuffixesKeyDefAndUseAndNameWithoutThem)
   EXPECT_EQ(holder->nodes[1], group->getChild(0));
   read->unref();
 
+  // VRML97 names may hold '+' anywhere.
+  SoNode * vrml = readOneNode("#VRML V2.0 utf8\nSeparator { DEF a+b Info { } DEF a+c Info { } USE a+b }");
+  ASSERT_NE(vrml, nullptr);
+  vrml->ref();
+  EXPECT_EQ(static_cast<SoGroup *>(vrml)->getChild(2), static_cast<SoGroup *>(vrml)->getChild(0));
+  vrml->unref();
+
   // The suffix is part of the key: the plain name is not defined.
   DebugErrorCapture missing;
   EXPECT_EQ(readOneNode(header + "Group { DEF arm+3 Group { } USE arm }"), nullptr);

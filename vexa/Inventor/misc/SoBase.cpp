@@ -445,7 +445,8 @@ endsObjectName(char c)
   return c == ',' || c == '[' || c == ']';
 }
 
-// Reads the digits of an instance suffix ("+3") after a name, or nothing.
+// Reads an instance suffix ("+3") after a name, or nothing. VRML97 names
+// may hold '+' anywhere: there the rest of the name is the suffix.
 SbString
 readInstanceSuffix(SoInput * in)
 {
@@ -456,9 +457,11 @@ readInstanceSuffix(SoInput * in)
     in->putBack(c);
     return suffix;
   }
+  const SbBool vrml = in->isFileVRML2();
   std::string digits;
   while (in->get(c)) {
-    if (c < '0' || c > '9') {
+    const SbBool part = vrml ? (SbName::isBaseNameChar(c) || c == '+') && !endsObjectName(c) : c >= '0' && c <= '9';
+    if (!part) {
       in->putBack(c);
       break;
     }
