@@ -533,7 +533,14 @@ SoInputP::readHeader(InputSource & s, const char * caller)
   auto putBackText = [&putBack](const std::string & text) {
     for (size_t i = text.size(); i > 0; --i) putBack(text[i - 1]);
   };
-  int b;
+  int b = s.fetch();
+  if (b < 0) return;
+  ++s.bytesRead;
+  if (b != '#') {
+    putBack(static_cast<char>(b));
+    return;
+  }
+  line += '#';
   while (line.size() < maxHeaderLength && (b = s.fetch()) >= 0) {
     ++s.bytesRead;
     if (b == '\n') {
@@ -543,7 +550,7 @@ SoInputP::readHeader(InputSource & s, const char * caller)
     line += static_cast<char>(b);
   }
   const SbBool claims = startsWith(line, "#Inventor") || startsWith(line, "#VRML");
-  if (line.empty() || line[0] != '#' || (s.kind == InputSource::MEMORY && !s.isFile() && !claims)) {
+  if (s.kind == InputSource::MEMORY && !s.isFile() && !claims) {
     putBackText(line);
     return;
   }

@@ -239,6 +239,18 @@ TEST_F(ReaderTolerance, UnknownNodesWithFieldDescriptionsKeepFieldsAndChildren)
   again->unref();
   read->unref();
 
+  // An empty description still marks such a node, and is written.
+  SoNode * empty = readOneNode(header + "Marker { fields [ ] }");
+  ASSERT_NE(empty, nullptr);
+  empty->ref();
+  const std::string emptyText = writeScene(empty);
+  EXPECT_NE(emptyText.find("Marker {\n  fields [ ]\n}"), std::string::npos) << emptyText;
+  SoNode * emptyAgain = readOneNode(emptyText);
+  ASSERT_NE(emptyAgain, nullptr) << emptyText;
+  emptyAgain->ref();
+  emptyAgain->unref();
+  empty->unref();
+
   // Without a description an unknown type stays an error.
   DebugErrorCapture error;
   EXPECT_EQ(readOneNode(header + "Widget { size 2 }"), nullptr);
