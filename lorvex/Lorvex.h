@@ -12,8 +12,11 @@
 extern "C" {
 #endif
 
-// Registers the library's classes in their fixed order; a repeated call
-// does nothing.
+// Registers the library's classes in their fixed order and adds the
+// library's data folder (the installed one, or the environment variable
+// LORVEX_DATA_DIR when it is set; empty for none) at the end of SoInput's
+// search directories, unless it is there already; a repeated call does
+// nothing.
 LORVEX_DLL_API void lorvex_init(void);
 
 #ifdef __cplusplus

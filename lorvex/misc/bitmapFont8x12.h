@@ -1,8 +1,6 @@
 #ifndef LORVEX_BITMAPFONT8X12_H
 #define LORVEX_BITMAPFONT8X12_H
 
-#include <lorvex/LorvexBasic.h>
-
 #include <cstdint>
 
 class SbImage;
@@ -13,6 +11,7 @@ class SbImage;
 // pixel in the most significant bit. Glyphs ink columns 1 to 7 only (but the
 // box of the outline variant), so the seven low bits of each row hold the
 // whole glyph; row 2 is the baseline, rows 0 and 1 hold descenders.
+// A helper of the library's text classes, not exported.
 namespace bitmapFont8x12 {
 
 enum Size { WIDTH = 8, HEIGHT = 12, NUM_GLYPHS = 101 };
@@ -25,20 +24,20 @@ enum Variant { OUTLINE, LEGEND };
 // 0 (blank) for every code without a glyph of its own, space included;
 // code - 32 for '!' to '~'; 95 to 100 for the Latin-1 letters
 // ae, o with stroke, a with ring, AE, O with stroke and A with ring.
-LORVEX_DLL_API int32_t glyphNumber(unsigned char code);
+int32_t glyphNumber(unsigned char code);
 
 // The 12 bytes of a glyph; the blank glyph, with a warning, for a number
 // outside 0 to NUM_GLYPHS - 1.
-LORVEX_DLL_API const unsigned char * glyphBitmap(Variant variant, int glyph);
+const unsigned char * glyphBitmap(Variant variant, int glyph);
 
 // The 12 bytes drawn for a character code.
-LORVEX_DLL_API const unsigned char * characterBitmap(Variant variant, unsigned char code);
+const unsigned char * characterBitmap(Variant variant, unsigned char code);
 
 // The glyph of a character code as a texture font takes it: an image of
 // 8 x 12 pixels with luminance and alpha, the top row first, both
 // components 255 where a bit of 0x7F is set and 0 elsewhere. Bit 7 is left
 // out, so image column 7 stays clear and characters can sit 7 pixels apart.
-LORVEX_DLL_API void makeGlyphImage(Variant variant, unsigned char code, SbImage & glyph);
+void makeGlyphImage(Variant variant, unsigned char code, SbImage & glyph);
 
 } // namespace bitmapFont8x12
 

@@ -10,6 +10,18 @@ operator<<(std::ostream & out, const GLTestPixel & p)
   return out << "(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ", " << int(p.a) << ")";
 }
 
+void
+expectNoGLErrors(const char * where)
+{
+  // One flag per call; a context keeps at most one of each kind, and a lost
+  // context may repeat its own, hence the bound.
+  for (int i = 0; i < 16; ++i) {
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) return;
+    ADD_FAILURE() << "GL error 0x" << std::hex << error << std::dec << " found " << where;
+  }
+}
+
 GLTestContext::GLTestContext(int width, int height)
     : offscreen(width, height), valid(FALSE)
 {
@@ -24,6 +36,11 @@ GLTestContext::GLTestContext(int width, int height)
     return;
   }
   valid = TRUE;
+}
+
+GLTestContext::~GLTestContext()
+{
+  if (valid && offscreen.makeCurrent()) expectNoGLErrors("as the test's GL context was torn down");
 }
 
 GLTestPixel

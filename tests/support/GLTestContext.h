@@ -19,12 +19,22 @@ struct GLTestPixel {
   friend std::ostream & operator<<(std::ostream & out, const GLTestPixel & p);
 };
 
+// Fails the running test for every error flag that the current GL context
+// has raised since it was last asked, naming the errors and where they were
+// found. Fixtures call it as they tear down, so a GL error in any test that
+// draws fails that test.
+void expectNoGLErrors(const char * where);
+
 // An offscreen GL context for one test, current from construction on. The test
 // machines have Mesa, so a context that cannot be made is a test failure (with
 // the reason), never a skip: check isValid() with ASSERT_TRUE before drawing.
+// Its destruction makes it current once more and fails the test on a GL error.
 class GLTestContext {
 public:
   GLTestContext(int width, int height);
+  ~GLTestContext();
+  GLTestContext(const GLTestContext &) = delete;
+  GLTestContext & operator=(const GLTestContext &) = delete;
 
   SbBool isValid() const { return valid; }
   SoGLOffscreenContext & context() { return offscreen; }

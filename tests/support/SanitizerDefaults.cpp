@@ -20,7 +20,21 @@ __ubsan_default_options()
   return "print_stacktrace=1:halt_on_error=1";
 }
 
-// Leaks inside third-party libraries only, never in project code.
+// The leak checker leaves thread-local storage alone: the dynamic
+// thread-local blocks of the GL driver are misread by this toolchain's leak
+// checker, depending only on where the heap happens to place things, and it
+// crashes at exit. Project code keeps no thread-local data, so no pointer
+// to its objects is missed; the loader's own blocks held from there are
+// suppressed below.
+__attribute__((used)) const char *
+__lsan_default_options()
+{
+  return "use_tls=0";
+}
+
+// Leaks inside third-party libraries only, never in project code: the GL,
+// font and XML libraries, and the C library's loader and dlerror state,
+// which it holds from thread-local storage.
 __attribute__((used)) const char *
 __lsan_default_suppressions()
 {
@@ -30,7 +44,10 @@ __lsan_default_suppressions()
          "leak:swrast_dri\n"
          "leak:libLLVM\n"
          "leak:libfontconfig\n"
-         "leak:libexpat\n";
+         "leak:libexpat\n"
+         "leak:add_to_global_resize\n"
+         "leak:_dlerror_run\n"
+         "leak:_dl_exception_create\n";
 }
 
 }

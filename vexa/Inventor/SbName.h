@@ -28,7 +28,7 @@ public:
   operator const char *() const { return entry; }
 
   friend int operator==(const SbName & a, const SbName & b) { return a.entry == b.entry; }
-  friend int operator==(const SbName & a, const char * b);
+  friend VEXA_DLL_API int operator==(const SbName & a, const char * b);
   friend int operator==(const char * a, const SbName & b) { return b == a; }
   friend int operator!=(const SbName & a, const SbName & b) { return a.entry != b.entry; }
   friend int operator!=(const SbName & a, const char * b) { return !(a == b); }

@@ -7,6 +7,7 @@
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/details/SoDetail.h>
+#include <Inventor/events/SoEvent.h>
 #include <Inventor/elements/SoElement.h>
 #include <Inventor/engines/SoEngine.h>
 #include <Inventor/errors/SoDebugError.h>
@@ -134,6 +135,7 @@ SoDB::initClasses()
   SoNode::initClass();
   SoAction::initClasses();
   initFileClasses();
+  SoEvent::initClasses();
 }
 
 void

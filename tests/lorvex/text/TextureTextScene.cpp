@@ -10,6 +10,7 @@
 #include <Inventor/nodes/SoCoordinate3.h>
 #include <Inventor/nodes/SoFaceSet.h>
 
+#include "support/GLTestContext.h"
 #include "support/TestScenes.h"
 
 #include <GL/gl.h>
@@ -66,6 +67,12 @@ TextureTextScene::SetUp()
   renderer.setBackgroundColor(SbColor(0.0f, 0.0f, 0.0f));
   ASSERT_TRUE(renderer.makeCurrent()) << "no offscreen GL context";
   Lorvex::init();
+}
+
+void
+TextureTextScene::TearDown()
+{
+  if (renderer.makeCurrent()) expectNoGLErrors("as the text scene was torn down");
 }
 
 SoSeparator *

@@ -26,6 +26,8 @@ public:
 
 protected:
   void SetUp() override;
+  // Fails the test on any GL error that the renderer's context raised.
+  void TearDown() override;
 
   // A referenced separator holding the camera, then the nodes.
   static SoSeparator * scene(std::initializer_list<SoNode *> nodes);

@@ -34,7 +34,18 @@ entryPoints()
       {"glBindBuffer", true, [](const vx_glglue * g) { vx_glglue_glBindBuffer(g, GL_ARRAY_BUFFER, 0); }},
       {"glBufferData", true,
        [](const vx_glglue * g) {
+         // GL refuses data for buffer 0, so where there are buffer objects the
+         // data goes to one of its own.
+         GLuint buffer = 0;
+         if (vx_glglue_has_vertex_buffer_object(g)) {
+           vx_glglue_glGenBuffers(g, 1, &buffer);
+           vx_glglue_glBindBuffer(g, GL_ARRAY_BUFFER, buffer);
+         }
          vx_glglue_glBufferData(g, GL_ARRAY_BUFFER, 0, nullptr, GL_STATIC_DRAW);
+         if (buffer) {
+           vx_glglue_glBindBuffer(g, GL_ARRAY_BUFFER, 0);
+           vx_glglue_glDeleteBuffers(g, 1, &buffer);
+         }
        }},
       {"glDeleteBuffers", true, [](const vx_glglue * g) { vx_glglue_glDeleteBuffers(g, 0, names); }},
       {"glVertexPointer", false,

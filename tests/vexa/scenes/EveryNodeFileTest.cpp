@@ -134,8 +134,12 @@ roundTripEveryNode(bool changeFields)
     SoNode * node = static_cast<SoNode *>(type.createInstance());
     ASSERT_NE(node, nullptr) << type.getName().getString();
     if (changeFields && node->getFieldData()) {
-      for (int i = 0; i < node->getFieldData()->getNumFields(); ++i)
-        changeField(node->getFieldData()->getField(node, i));
+      for (int i = 0; i < node->getFieldData()->getNumFields(); ++i) {
+        SoField * field = node->getFieldData()->getField(node, i);
+        // Events are never written: they keep no value across a file.
+        const int kind = field->getFieldType();
+        if (kind != SoField::EVENTIN_FIELD && kind != SoField::EVENTOUT_FIELD) changeField(field);
+      }
     }
     SoSeparator * holder = new SoSeparator;
     holder->addChild(node);

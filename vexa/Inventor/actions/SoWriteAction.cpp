@@ -10,11 +10,14 @@
 #include <Inventor/fields/SoFieldData.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoGlobalField.h>
+#include <Inventor/nodekits/SoBaseKit.h>
+#include <Inventor/nodekits/SoKitDefaultMarks.h>
 #include <Inventor/nodes/SoNode.h>
 #include <Inventor/nodes/SoUnknownNode.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -80,7 +83,26 @@ struct WriteTable {
     return SbName(name.c_str());
   }
 
+  // The name a file of the output's dialect knows the type of base by:
+  // VRML97 files name VRML nodes without their "VRML"; anything else keeps
+  // its own name there, which VRML97 readers may not know (told once).
+  const char * typeNameOf(const SoBase * base)
+  {
+    const char * name = base->getFileFormatName();
+    if (!out->isVRML2()) return name;
+    if (std::strncmp(name, "VRML", 4) == 0 && name[4] != '\0') return name + 4;
+    if (!warnedForeign && base->isOfType(SoNode::getClassTypeId())) {
+      warnedForeign = TRUE;
+      SoDebugError::postWarning("SoWriteAction::apply", "a %s is not a VRML97 node; it is written as it is", name);
+    }
+    return name;
+  }
+
   SoOutput * out;
+  // The kits met, with their part fields' default marks saved until the
+  // write ends.
+  SoKitDefaultMarks kitMarks;
+  SbBool warnedForeign = FALSE;
   std::unordered_map<const SoBase *, Entry> entries;
   std::set<std::string> usedNames;
   std::map<std::string, const SoBase *> defined;
@@ -165,7 +187,7 @@ beginObject(WriteTable & table, const SoBase * base)
     out->write(e.defName.getString());
     out->write(' ');
   }
-  out->write(base->getFileFormatName());
+  out->write(table.typeNameOf(base));
   out->write(" {\n");
   out->incrementIndent();
   e.open = TRUE;
@@ -380,6 +402,9 @@ SoWriteAction::beginNode(const SoNode * node)
   }
   if (isCounting(output)) {
     if (!countMeeting(*table, node)) return FALSE;
+    // A kit marks the parts it leaves out before its fields are counted.
+    if (node->isOfType(SoBaseKit::getClassTypeId()))
+      table->kitMarks.prepare(const_cast<SoBaseKit *>(static_cast<const SoBaseKit *>(node)));
   } else if (!beginObject(*table, node)) {
     return FALSE;
   }

@@ -8,6 +8,9 @@
 #include <Inventor/misc/SoNotList.h>
 #include <vx/atexit.h>
 
+#include <algorithm>
+#include <vector>
+
 SoType SoEngine::classTypeId;
 SoFieldData * SoEngine::inputData = nullptr;
 SoEngineOutputData * SoEngine::outputData = nullptr;
@@ -93,6 +96,51 @@ SoEngine *
 SoEngine::getByName(const SbName & name)
 {
   return static_cast<SoEngine *>(SoBase::getNamedBase(name, getClassTypeId()));
+}
+
+// -- copying ---------------------------------------------------------------
+
+SoEngine *
+SoEngine::copy() const
+{
+  initCopyDict();
+  SoEngine * result = static_cast<SoEngine *>(findCopy(this, TRUE));
+  if (result) result->ref();
+  copyDone();
+  if (result) result->unrefNoDelete();
+  return result;
+}
+
+SoFieldContainer *
+SoEngine::copyThroughConnection() const
+{
+  SoFieldContainer * copy = checkCopy(this);
+  if (copy) return copy;
+  if (!shouldCopy()) return const_cast<SoEngine *>(this);
+  return findCopy(this, TRUE);
+}
+
+SbBool
+SoEngine::shouldCopy() const
+{
+  // Engines may feed each other in a ring: one met again while asked
+  // about leads nowhere new.
+  static std::vector<const SoEngine *> asking;
+  if (std::find(asking.begin(), asking.end(), this) != asking.end()) return FALSE;
+  asking.push_back(this);
+  SbBool copy = FALSE;
+  const SoFieldData * inputs = getFieldData();
+  for (int i = 0; !copy && inputs && i < inputs->getNumFields(); ++i) {
+    const SoField * input = inputs->getField(this, i);
+    SoField * field = nullptr;
+    SoEngineOutput * output = nullptr;
+    if (input->getConnectedField(field) && field && field->getContainer())
+      copy = checkCopy(field->getContainer()) != nullptr;
+    if (!copy && input->getConnectedEngine(output) && output && output->getContainer())
+      copy = checkCopy(output->getContainer()) != nullptr || output->getContainer()->shouldCopy();
+  }
+  asking.pop_back();
+  return copy;
 }
 
 void

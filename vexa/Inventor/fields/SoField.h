@@ -86,7 +86,9 @@ public:
   // A disabled connection is kept but the field ignores its master.
   void enableConnection(SbBool flag);
   SbBool isConnectionEnabled() const;
-  // Connects this field to the masters of fromField.
+  // Connects this field to the masters of fromField. Inside a copy with
+  // connections the masters are those of the copy: the copied fields and
+  // engine outputs where their containers are copied.
   void copyConnection(const SoField * fromField);
 
   // Fetches a fresh value from the master when the master changed since.

@@ -38,6 +38,7 @@
 // SO_NODE_INTERNAL_INIT_CLASS, which registers the name without "So".
 
 #include <Inventor/SoType.h>
+#include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldData.h>
 #include <Inventor/nodes/SoNode.h>
 #include <vx/atexit.h>
@@ -92,18 +93,22 @@ public:                                                                         
   const SoFieldData * _class_::getFieldData() const { return _class_::fieldData; }                 \
   SO_NODE_INTERNAL_SOURCE_BODY(_class_)
 
-#define SO_NODE_INTERNAL_SOURCE_BODY(_class_)                                                      \
-  SoType _class_::classTypeId = SoType::badType();                                                 \
-  unsigned int _class_::classinstances = 0;                                                        \
-  SoFieldData * _class_::fieldData = nullptr;                                                      \
-  const SoFieldData ** _class_::parentFieldData = nullptr;                                         \
-  SoType _class_::getClassTypeId() { return _class_::classTypeId; }                                \
-  SoType _class_::getTypeId() const { return _class_::classTypeId; }                               \
-  const SoFieldData ** _class_::getFieldDataPtr()                                                  \
+#define SO_NODE_INTERNAL_SOURCE_BODY(_class_) SO_NODE_INTERNAL_SOURCE_BODY_PREFIXED(, _class_)
+
+// The same definitions, each after _prefix_: a class template gives
+// "template <class Base>" and its name, Kit<Base>.
+#define SO_NODE_INTERNAL_SOURCE_BODY_PREFIXED(_prefix_, _class_)                                   \
+  _prefix_ SoType _class_::classTypeId = SoType::badType();                                        \
+  _prefix_ unsigned int _class_::classinstances = 0;                                               \
+  _prefix_ SoFieldData * _class_::fieldData = nullptr;                                             \
+  _prefix_ const SoFieldData ** _class_::parentFieldData = nullptr;                                \
+  _prefix_ SoType _class_::getClassTypeId() { return _class_::classTypeId; }                       \
+  _prefix_ SoType _class_::getTypeId() const { return _class_::classTypeId; }                      \
+  _prefix_ const SoFieldData ** _class_::getFieldDataPtr()                                         \
   {                                                                                                \
     return const_cast<const SoFieldData **>(&_class_::fieldData);                                  \
   }                                                                                                \
-  void _class_::atexit_cleanup()                                                                   \
+  _prefix_ void _class_::atexit_cleanup()                                                          \
   {                                                                                                \
     delete _class_::fieldData;                                                                     \
     _class_::fieldData = nullptr;                                                                  \
@@ -187,6 +192,38 @@ public:                                                                         
     this->_field_.setNum(0);                                                                       \
     this->_field_.setContainer(this);                                                              \
     this->_field_.setDefault(TRUE);                                                                \
+  } while (0)
+
+// VRML97 fields carry their kind: a field, an exposed field (a field that
+// also takes and sends events), or an event alone. Events are never written.
+#define SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, _kind_)                               \
+  do {                                                                                             \
+    SO_NODE_ADD_FIELD(_field_, _defaultval_);                                                      \
+    this->_field_.setFieldType(_kind_);                                                            \
+  } while (0)
+#define SO_VRMLNODE_ADD_FIELD(_field_, _defaultval_)                                               \
+  SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, SoField::NORMAL_FIELD)
+#define SO_VRMLNODE_ADD_EXPOSED_FIELD(_field_, _defaultval_)                                       \
+  SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, SoField::EXPOSED_FIELD)
+#define SO_VRMLNODE_ADD_EVENT_IN(_field_)                                                          \
+  do {                                                                                             \
+    this->fieldData->addField(this, SO__QUOTE(_field_), &this->_field_);                           \
+    this->_field_.setContainer(this);                                                              \
+    this->_field_.setDefault(TRUE);                                                                \
+    this->_field_.setFieldType(SoField::EVENTIN_FIELD);                                            \
+  } while (0)
+#define SO_VRMLNODE_ADD_EVENT_OUT(_field_)                                                         \
+  do {                                                                                             \
+    this->fieldData->addField(this, SO__QUOTE(_field_), &this->_field_);                           \
+    this->_field_.setContainer(this);                                                              \
+    this->_field_.setDefault(TRUE);                                                                \
+    this->_field_.setFieldType(SoField::EVENTOUT_FIELD);                                           \
+  } while (0)
+// A multiple-value VRML97 field whose default holds no values.
+#define SO_VRMLNODE_ADD_EMPTY_MFIELD(_field_, _kind_)                                              \
+  do {                                                                                             \
+    SO_NODE_ADD_EMPTY_MFIELD(_field_);                                                             \
+    this->_field_.setFieldType(_kind_);                                                            \
   } while (0)
 
 #define SO_NODE_DEFINE_ENUM_VALUE(_enumname_, _enumval_)                                           \
