@@ -20,6 +20,7 @@
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
 #include <lorvex/nodes/LxTrack.h>
+#include <lorvex/nodes/ShapeScale.h>
 #include <lorvex/nodes/SkyDome.h>
 #include <lorvex/nodes/SoLODExtrusion.h>
 #include <lorvex/nodes/SoPointCloud.h>
@@ -76,7 +77,7 @@ const Registration ORDER[] = {
     {"VexaEnvironment", &VexaEnvironment::initClass},
     {"PickCallback", nullptr},
     {"PickSwitch", nullptr},
-    {"ShapeScale", nullptr},
+    {"ShapeScale", &ShapeScale::initClass},
     {"SoTweakAction", &SoTweakAction::initClass},
     {"SoGenerateSceneGraphAction", &SoGenerateSceneGraphAction::initClass},
     {"LxTooltip", nullptr},

@@ -61,7 +61,7 @@ const Row ORDER[] = {
     {"VexaEnvironment", NODE, "Node", true},
     {"PickCallback", NODE, "Group", false},
     {"PickSwitch", NODE, "Switch", false},
-    {"ShapeScale", KIT, "BaseKit", false},
+    {"ShapeScale", KIT, "BaseKit", true},
     {"SoTweakAction", ACTION, "Action", true},
     {"SoGenerateSceneGraphAction", ACTION, "Action", true},
     {"LxTooltip", NODE, "Node", false},
