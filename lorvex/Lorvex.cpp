@@ -7,6 +7,7 @@
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/nodekits/NormalsKit.h>
 #include <lorvex/nodes/AutoFile.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
@@ -96,7 +97,7 @@ const Registration ORDER[] = {
     {"LxHQSphere", &LxHQSphere::initClass},
     {"LxGeoMarkerKit", nullptr},
     {"LxBillboardClipPlane", &LxBillboardClipPlane::initClass},
-    {"LxNormalsKit", nullptr},
+    {"LxNormalsKit", &LxNormalsKit::initClass},
     {"LxAxisDisplayKit", nullptr},
     {"LxAxisKit", nullptr},
     {"LxHeadlight", &LxHeadlight::initClass},

@@ -80,7 +80,7 @@ const Row ORDER[] = {
     {"LxHQSphere", NODE, "Shape", true},
     {"LxGeoMarkerKit", KIT, "BaseKit", false},
     {"LxBillboardClipPlane", NODE, "Node", true},
-    {"LxNormalsKit", KIT, "BaseKit", false},
+    {"LxNormalsKit", KIT, "BaseKit", true},
     {"LxAxisDisplayKit", KIT, "BaseKit", false},
     {"LxAxisKit", KIT, "BaseKit", false},
     {"LxHeadlight", NODE, "Light", true},
