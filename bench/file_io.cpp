@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <string>
 
 namespace bench {
@@ -101,6 +102,70 @@ BM_ReadPoints(benchmark::State & state)
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_ReadPoints)->Unit(benchmark::kMillisecond);
+
+// The same points written without commas, as many writers do: they read as
+// fast as the comma form.
+void
+BM_ReadPointsWithoutCommas(benchmark::State & state)
+{
+  initOnce();
+  bench::PointList * points = makePoints();
+  std::string text = writeScene(points);
+  points->unref();
+  for (char & c : text)
+    if (c == ',') c = ' ';
+  size_t bytes = 0;
+  for (auto _ : state) {
+    SoNode * node = readOneNode(text);
+    if (!node || static_cast<bench::PointList *>(node)->points.getNum() != numPoints) {
+      state.SkipWithError("the file did not read back");
+      break;
+    }
+    node->ref();
+    node->unref();
+    bytes += text.size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ReadPointsWithoutCommas)->Unit(benchmark::kMillisecond);
+
+// The floor: std::from_chars over the same text, skipping everything that is
+// not part of a number, with no scene to build.
+void
+BM_FromCharsOverThePoints(benchmark::State & state)
+{
+  initOnce();
+  bench::PointList * points = makePoints();
+  const std::string text = writeScene(points);
+  points->unref();
+  const char * const begin = text.data() + text.find('[') + 1;
+  const char * const end = text.data() + text.size();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    float sum = 0.0f;
+    int count = 0;
+    for (const char * p = begin; p < end;) {
+      if ((*p < '0' || *p > '9') && *p != '-' && *p != '.') {
+        ++p;
+        continue;
+      }
+      float value;
+      const auto result = std::from_chars(p, end, value);
+      if (result.ec != std::errc()) break;
+      sum += value;
+      ++count;
+      p = result.ptr;
+    }
+    benchmark::DoNotOptimize(sum);
+    if (count != 3 * numPoints) {
+      state.SkipWithError("the numbers did not parse");
+      break;
+    }
+    bytes += text.size();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_FromCharsOverThePoints)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

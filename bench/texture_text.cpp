@@ -2,35 +2,23 @@
 // once as separate text nodes drawing themselves, once handed over to a
 // text collector that draws them in one run of quads.
 
-#include <lorvex/Lorvex.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
 
 #include <Inventor/SbString.h>
 #include <Inventor/SbViewportRegion.h>
-#include <Inventor/SoDB.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
 
 #include <benchmark/benchmark.h>
 
+#include "LibraryInit.h"
 #include "RenderFrames.h"
 
 namespace {
 
 const int labelCount = 10000;
 const int labelsPerRow = 100;
-
-void
-initOnce()
-{
-  static const bool done = [] {
-    SoDB::init();
-    Lorvex::init();
-    return true;
-  }();
-  (void)done;
-}
 
 SbVec3f
 labelPosition(int i)
@@ -90,7 +78,7 @@ collectedLabels(const SbViewportRegion & viewport)
 void
 BM_TenThousandSeparateLabels(benchmark::State & state)
 {
-  initOnce();
+  initLorvexOnce();
   const SbViewportRegion viewport(1024, 1024);
   renderFrames(state, separateLabels(viewport), viewport);
 }
@@ -99,7 +87,7 @@ BENCHMARK(BM_TenThousandSeparateLabels)->Unit(benchmark::kMillisecond)->UseRealT
 void
 BM_TenThousandCollectedLabels(benchmark::State & state)
 {
-  initOnce();
+  initLorvexOnce();
   const SbViewportRegion viewport(1024, 1024);
   renderFrames(state, collectedLabels(viewport), viewport);
 }

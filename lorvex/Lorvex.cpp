@@ -1,10 +1,36 @@
 #include <lorvex/Lorvex.h>
 
+#include <lorvex/actions/SoGenerateSceneGraphAction.h>
+#include <lorvex/actions/SoTweakAction.h>
 #include <lorvex/elements/GLDepthBufferElement.h>
+#include <lorvex/elements/UTMElement.h>
+#include <lorvex/engines/CubicSplineEngine.h>
+#include <lorvex/engines/LxInverseRotation.h>
+#include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/nodes/AutoFile.h>
+#include <lorvex/nodes/LxBillboardClipPlane.h>
+#include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
+#include <lorvex/nodes/LxHQSphere.h>
+#include <lorvex/nodes/LxHeadlight.h>
+#include <lorvex/nodes/LxLazyFile.h>
+#include <lorvex/nodes/LxMarkerSet.h>
+#include <lorvex/nodes/LxShadowText2.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
+#include <lorvex/nodes/LxTrack.h>
+#include <lorvex/nodes/SkyDome.h>
+#include <lorvex/nodes/SoLODExtrusion.h>
+#include <lorvex/nodes/SoPointCloud.h>
+#include <lorvex/nodes/SoTCBCurve.h>
+#include <lorvex/nodes/SoText2Set.h>
+#include <lorvex/nodes/UTMCamera.h>
+#include <lorvex/nodes/UTMCoordinate.h>
+#include <lorvex/nodes/UTMPosition.h>
+#include <lorvex/nodes/VexaEnvironment.h>
+#include <lorvex/nodes/Vexaboard.h>
+#include <lorvex/nodes/ViewportRegion.h>
 
 #include <Inventor/SbString.h>
 #include <Inventor/SoInput.h>
@@ -30,35 +56,35 @@ struct Registration {
 // their first instance is built, so they may come before them. A class that
 // is not in the library yet keeps its slot with no function.
 const Registration ORDER[] = {
-    {"AutoFile", nullptr},
+    {"AutoFile", &AutoFile::initClass},
     {"GLDepthBufferElement", &GLDepthBufferElement::initClass},
-    {"Vexaboard", nullptr},
+    {"Vexaboard", &Vexaboard::initClass},
     {"LxDepthBuffer", &LxDepthBuffer::initClass},
-    {"ViewportRegion", nullptr},
+    {"ViewportRegion", &ViewportRegion::initClass},
     {"LxSwitchboard", nullptr},
     {"LxSwitchboardOperator", nullptr},
-    {"Rot2Heading", nullptr},
-    {"LxInverseRotation", nullptr},
+    {"Rot2Heading", &Rot2Heading::initClass},
+    {"LxInverseRotation", &LxInverseRotation::initClass},
     {"LegendKit", nullptr},
     {"SoFEMKit", nullptr},
     {"LxTooltipKit", nullptr},
-    {"SoLODExtrusion", nullptr},
-    {"SoPointCloud", nullptr},
-    {"SoTCBCurve", nullptr},
-    {"SoText2Set", nullptr},
-    {"SkyDome", nullptr},
-    {"VexaEnvironment", nullptr},
+    {"SoLODExtrusion", &SoLODExtrusion::initClass},
+    {"SoPointCloud", &SoPointCloud::initClass},
+    {"SoTCBCurve", &SoTCBCurve::initClass},
+    {"SoText2Set", &SoText2Set::initClass},
+    {"SkyDome", &SkyDome::initClass},
+    {"VexaEnvironment", &VexaEnvironment::initClass},
     {"PickCallback", nullptr},
     {"PickSwitch", nullptr},
     {"ShapeScale", nullptr},
-    {"SoTweakAction", nullptr},
-    {"SoGenerateSceneGraphAction", nullptr},
+    {"SoTweakAction", &SoTweakAction::initClass},
+    {"SoGenerateSceneGraphAction", &SoGenerateSceneGraphAction::initClass},
     {"LxTooltip", nullptr},
-    {"CubicSplineEngine", nullptr},
-    {"UTMElement", nullptr},
-    {"UTMPosition", nullptr},
-    {"UTMCamera", nullptr},
-    {"UTMCoordinate", nullptr},
+    {"CubicSplineEngine", &CubicSplineEngine::initClass},
+    {"UTMElement", &UTMElement::initClass},
+    {"UTMPosition", &UTMPosition::initClass},
+    {"UTMCamera", &UTMCamera::initClass},
+    {"UTMCoordinate", &UTMCoordinate::initClass},
     {"LxCameraControlKit", nullptr},
     {"LxEventHandler", nullptr},
     {"LxExaminerEventHandler", nullptr},
@@ -66,29 +92,29 @@ const Registration ORDER[] = {
     {"LxHelicopterEventHandler", nullptr},
     {"LxPanEventHandler", nullptr},
     {"LxWellLogKit", nullptr},
-    {"LxHQSphere", nullptr},
+    {"LxHQSphere", &LxHQSphere::initClass},
     {"LxGeoMarkerKit", nullptr},
-    {"LxBillboardClipPlane", nullptr},
+    {"LxBillboardClipPlane", &LxBillboardClipPlane::initClass},
     {"LxNormalsKit", nullptr},
     {"LxAxisDisplayKit", nullptr},
     {"LxAxisKit", nullptr},
-    {"LxHeadlight", nullptr},
+    {"LxHeadlight", &LxHeadlight::initClass},
     {"LxRangeTranslate1Dragger", nullptr},
-    {"LxMarkerSet", nullptr},
+    {"LxMarkerSet", &LxMarkerSet::initClass},
     {"LxVertexArrayShape", nullptr},
     {"LxToVertexArrayShapeAction", nullptr},
-    {"LxCoordinateSystem", nullptr},
+    {"LxCoordinateSystem", &LxCoordinateSystem::initClass},
     {"LxViewpointWrapper", nullptr},
     {"LxPopupMenuKit", nullptr},
-    {"LxLazyFile", nullptr},
+    {"LxLazyFile", &LxLazyFile::initClass},
     {"LxPieChart", nullptr},
     {"LxDynamicObjectKit", nullptr},
     {"LxTrackPointKit", nullptr},
-    {"LxTrack", nullptr},
+    {"LxTrack", &LxTrack::initClass},
     {"LxTextureFontElement", &LxTextureFontElement::initClass},
     {"LxTextureFont", &LxTextureFont::initClass},
     {"LxTextureText2", &LxTextureText2::initClass},
-    {"LxShadowText2", nullptr},
+    {"LxShadowText2", &LxShadowText2::initClass},
     {"LxTextureText2CollectorElement", &LxTextureText2CollectorElement::initClass},
     {"LxTextureText2Collector", &LxTextureText2Collector::initClass},
     {"LxAnnotationWall", nullptr},

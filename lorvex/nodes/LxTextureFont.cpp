@@ -8,6 +8,7 @@
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoGLImage.h>
 #include <lorvex/misc/bitmapFont8x12.h>
+#include <lorvex/misc/screenText.h>
 #include <vx/atexit.h>
 #include <vx/bytes.h>
 
@@ -18,6 +19,8 @@
 #include <cstring>
 
 namespace {
+
+using screenText::codeAt;
 
 // A cell of 256 pixels keeps the atlas at 4096 x 4096 at most.
 const int maxGlyphSide = 256;
@@ -51,12 +54,6 @@ uint16_t
 pairKey(unsigned char first, unsigned char second)
 {
   return static_cast<uint16_t>(first * 256 + second);
-}
-
-unsigned char
-codeAt(const SbString & s, int i)
-{
-  return i < s.getLength() ? static_cast<unsigned char>(s[i]) : 0;
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 #include <lorvex/nodes/LxTextureFontBundle.h>
 
-#include <Inventor/SbColor.h>
+#include <lorvex/misc/screenText.h>
+
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/elements/SoGLLazyElement.h>
-#include <Inventor/elements/SoGLMultiTextureCoordinateElement.h>
-#include <Inventor/elements/SoGLMultiTextureImageElement.h>
-#include <Inventor/elements/SoLightModelElement.h>
-#include <Inventor/elements/SoMultiTextureEnabledElement.h>
-#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/misc/SoState.h>
 
 #include <GL/gl.h>
@@ -16,9 +12,6 @@
 #include <cassert>
 
 namespace {
-
-// Low enough that the atlas is sampled nearest, so glyph pixels stay sharp.
-const float textureQuality = 0.3f;
 
 SoNode *
 nodeOrPathTail(SoAction * action, SoNode * node)
@@ -36,10 +29,7 @@ LxTextureFontBundle::LxTextureFontBundle(SoAction * action, SoNode * givennode)
 {
   assert(font && "LxTextureFont::initClass() has not run");
   state->push();
-  SoTextureQualityElement::set(state, node, textureQuality);
-  SoGLMultiTextureImageElement::set(state, node, 0, font->getGLImage(), SoGLMultiTextureImageElement::MODULATE,
-                                    SbColor(1.0f, 1.0f, 1.0f));
-  SoMultiTextureEnabledElement::set(state, node, 0, TRUE);
+  screenText::setFontTexture(state, node, font);
 }
 
 LxTextureFontBundle::~LxTextureFontBundle()
@@ -54,16 +44,10 @@ LxTextureFontBundle::begin() const
   glBegin(GL_QUADS);
 }
 
-// The font draws its quads clockwise on screen, so culling is switched off
-// with the vertex ordering: solid shape hints before the text must not
-// cull it.
 void
 LxTextureFontBundle::sendDrawingState() const
 {
-  SoLazyElement::setVertexOrdering(state, SoLazyElement::CCW);
-  SoLazyElement::setBackfaceCulling(state, FALSE);
-  SoGLMultiTextureCoordinateElement::setTexGen(state, node, 0, nullptr, nullptr);
-  SoLightModelElement::set(state, SoLightModelElement::BASE_COLOR);
+  screenText::setQuadState(state, node);
   SoGLLazyElement * lazy = SoGLLazyElement::getInstance(state);
   if (lazy)
     lazy->send(state, SoLazyElement::LIGHT_MODEL_MASK | SoLazyElement::VERTEXORDERING_MASK |

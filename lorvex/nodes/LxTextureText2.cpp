@@ -1,12 +1,12 @@
 #include <lorvex/nodes/LxTextureText2.h>
 
+#include <lorvex/misc/screenText.h>
 #include <lorvex/nodes/LxTextureFont.h>
 #include <lorvex/nodes/LxTextureFontBundle.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
 
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SbColor4f.h>
-#include <Inventor/SbLine.h>
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SbPlane.h>
 #include <Inventor/SbString.h>
@@ -39,21 +39,16 @@
 
 namespace {
 
-// Anchors this far from the viewport's origin, in pixels, are not drawn.
-const float pixelLimit = 3000.0f;
+using screenText::codeAt;
+using screenText::depthInFront;
+using screenText::distanceToLine;
+
 const float degreesPerRadian = 57.29578f;
 
 SbBool
 perStringMaterial(SoState * state)
 {
   return SoMaterialBindingElement::get(state) != SoMaterialBindingElement::OVERALL;
-}
-
-// The distance of a world point in front of the eye.
-float
-depthInFront(const SbViewVolume & volume, const SbVec3f & world)
-{
-  return -volume.getPlane(0.0f).getDistance(world);
 }
 
 SbBool
@@ -63,32 +58,12 @@ withinDepth(const SbViewVolume & volume, float depth, float maxrange)
   return maxrange <= 0.0f || depth <= maxrange;
 }
 
-// Maps normalized device x and y from -1..1 to 0..1, keeping z.
-SbMatrix
-deviceToUnit()
-{
-  return SbMatrix(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.5f, 0.5f, 0.0f, 1.0f);
-}
-
-float
-distanceToLine(const SbVec3f & point, const SbVec3f & a, const SbVec3f & b)
-{
-  if (a == b) return (point - a).length();
-  return (point - SbLine(a, b).getClosestPoint(point)).length();
-}
-
 // A pixel offset of the pick inside a string, or -1 where it cannot be
 // one (a degenerate rectangle can stretch it beyond any string).
 int
 pixelOffset(float value)
 {
   return value >= 0.0f && value < 1.0e6f ? int(value) : -1;
-}
-
-unsigned char
-codeAt(const SbString & s, int i)
-{
-  return i < s.getLength() ? static_cast<unsigned char>(s[i]) : 0;
 }
 
 } // namespace
@@ -119,7 +94,7 @@ struct LxTextureText2::View {
   // Object space to viewport units 0..1 in x and y, device depth in z.
   SbMatrix full;
   SbViewVolume volume;
-  int width = 1, height = 1;
+  SbVec2s size{1, 1};
   float maxRange = -1.0f;
   Justification justification = LEFT;
   VerticalJustification vertical = BOTTOM;
@@ -303,27 +278,21 @@ LxTextureText2::drawText(SoGLRenderAction * action, const Data & data)
 
   View view;
   view.model = SoModelMatrixElement::get(state);
-  view.full = view.model;
-  view.full.multRight(SoViewingMatrixElement::get(state));
-  view.full.multRight(SoProjectionMatrixElement::get(state));
-  view.full.multRight(deviceToUnit());
+  view.full = screenText::viewportUnits(state, view.model);
   view.volume = SoViewVolumeElement::get(state);
-  const SbVec2s size = SoViewportRegionElement::get(state).getViewportSizePixels();
-  view.width = size[0];
-  view.height = size[1];
+  view.size = SoViewportRegionElement::get(state).getViewportSizePixels();
   view.maxRange = maxRange.getValue();
   view.justification = currentJustification();
   view.vertical = currentVerticalJustification();
+  drawEntries(state, view, data, materials, bundle);
+}
 
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0.0, view.width, 0.0, view.height, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  glPushAttrib(GL_DEPTH_BUFFER_BIT);
-  glDepthFunc(GL_LEQUAL);
+void
+LxTextureText2::drawEntries(SoState * state, const View & view, const Data & data, SoMaterialBundle & materials,
+                            const LxTextureFontBundle & bundle)
+{
+  const screenText::PixelCoordinates pixels(view.size);
+  const screenText::DepthAndUnpack depth(4);
 
   const SbVec3f shift = offset.getValue();
   if (data.np > 1 || data.ni > 0) {
@@ -338,12 +307,6 @@ LxTextureText2::drawText(SoGLRenderAction * action, const Data & data)
     const SbVec3f anchor = data.np == 1 ? data.positions[0] + shift : shift;
     drawBlock(view, bundle, data.strings, data.ns, anchor, data.nr > 0 ? data.rotations[0] : 0.0f);
   }
-
-  glPopAttrib();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
 }
 
 void
@@ -353,11 +316,9 @@ LxTextureText2::drawBlock(const View & view, const LxTextureFontBundle & bundle,
   SbVec3f world;
   view.model.multVecMatrix(anchor, world);
   if (!withinDepth(view.volume, depthInFront(view.volume, world), view.maxRange)) return;
-  SbVec3f q;
-  view.full.multVecMatrix(anchor, q);
-  const float px = q[0] * float(view.width), py = q[1] * float(view.height);
-  if (!(std::fabs(px) < pixelLimit && std::fabs(py) < pixelLimit)) return;
-  const int X = int(px), Y = int(py);
+  SbVec3f pixel;
+  if (!screenText::pixelPosition(view.full, view.size, anchor, pixel)) return;
+  const int X = int(pixel[0]), Y = int(pixel[1]);
 
   const int ascent = bundle.getAscent(), lineheight = bundle.height(), leading = bundle.getLeading();
   int top = ascent;
@@ -378,7 +339,7 @@ LxTextureText2::drawBlock(const View & view, const LxTextureFontBundle & bundle,
       glRotatef(angle * degreesPerRadian, 0.0f, 0.0f, 1.0f);
       glTranslatef(float(-X), float(-Y), 0.0f);
     }
-    drawLine(bundle, line, x, y, q[2]);
+    drawLine(bundle, line, x, y, pixel[2]);
     if (angle != 0.0f) glPopMatrix();
   }
 }

@@ -18,6 +18,7 @@ class SbVec3f;
 class SoPickedPoint;
 class SoState;
 class LxTextureFontBundle;
+class SoMaterialBundle;
 
 // Screen-aligned, pixel-exact text in the current texture font at the
 // projected positions of 3D points: one block of lines at one position, or
@@ -97,6 +98,8 @@ private:
   static bool handsOver(SoState * state, const Data & data);
   void handOver(SoState * state, const Data & data);
   void drawText(SoGLRenderAction * action, const Data & data);
+  void drawEntries(SoState * state, const View & view, const Data & data, SoMaterialBundle & materials,
+                   const LxTextureFontBundle & bundle);
   void drawBlock(const View & view, const LxTextureFontBundle & bundle, const SbString * lines, int count,
                  const SbVec3f & anchor, float angle) const;
   void drawLine(const LxTextureFontBundle & bundle, const SbString & line, int x, int y, float z) const;

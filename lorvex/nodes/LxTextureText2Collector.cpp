@@ -1,21 +1,15 @@
 #include <lorvex/nodes/LxTextureText2Collector.h>
 
+#include <lorvex/misc/screenText.h>
+
 #include <Inventor/SbMatrix.h>
-#include <Inventor/SbPlane.h>
 #include <Inventor/SbVec2s.h>
 #include <Inventor/SbViewVolume.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoGLLazyElement.h>
-#include <Inventor/elements/SoGLMultiTextureCoordinateElement.h>
-#include <Inventor/elements/SoGLMultiTextureImageElement.h>
-#include <Inventor/elements/SoLightModelElement.h>
-#include <Inventor/elements/SoMultiTextureEnabledElement.h>
-#include <Inventor/elements/SoProjectionMatrixElement.h>
-#include <Inventor/elements/SoTextureQualityElement.h>
 #include <Inventor/elements/SoViewVolumeElement.h>
-#include <Inventor/elements/SoViewingMatrixElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
 #include <Inventor/misc/SoMaterialBundle.h>
 #include <Inventor/misc/SoState.h>
@@ -23,21 +17,8 @@
 #include <GL/gl.h>
 
 #include <cassert>
-#include <cmath>
 
 namespace {
-
-// Low enough that the atlas is sampled nearest, so glyph pixels stay sharp.
-const float textureQuality = 0.3f;
-// Anchors this far from the viewport's origin, in pixels, are not drawn.
-const float pixelLimit = 3000.0f;
-
-// Maps normalized device x and y from -1..1 to 0..1, keeping z.
-SbMatrix
-deviceToUnit()
-{
-  return SbMatrix(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.5f, 0.5f, 0.0f, 1.0f);
-}
 
 // Where the bottom of an item's cells goes below its anchor pixel.
 int
@@ -66,7 +47,7 @@ horizontalStart(int x, int width, int justification)
 bool
 withinRange(const SbViewVolume & volume, const LxTextureText2CollectorElement::TextItem & item)
 {
-  const float depth = -volume.getPlane(0.0f).getDistance(item.worldPosition);
+  const float depth = screenText::depthInFront(volume, item.worldPosition);
   if (depth < 0.0f) return false;
   return item.maxRange <= 0.0f || depth <= item.maxRange;
 }
@@ -202,26 +183,12 @@ LxTextureText2Collector::GLRenderInPath(SoGLRenderAction * action)
   LxTextureText2CollectorElement::finishCollecting(state);
 }
 
-void
-LxTextureText2Collector::bindFont(SoState * state, const LxTextureFont::FontImage * font)
-{
-  SoGLMultiTextureImageElement::set(state, this, 0, font->getGLImage(), SoGLMultiTextureImageElement::MODULATE,
-                                    SbColor(1.0f, 1.0f, 1.0f));
-}
-
-// The font draws its quads clockwise on screen, so culling goes off with
-// the vertex ordering: solid shape hints before the collector must not
-// cull the text, and the state pop ends both changes.
+// The state pop after the run ends every change made here.
 void
 LxTextureText2Collector::sendTextState(SoState * state, const LxTextureFont::FontImage * font)
 {
-  SoLightModelElement::set(state, SoLightModelElement::BASE_COLOR);
-  SoTextureQualityElement::set(state, this, textureQuality);
-  bindFont(state, font);
-  SoLazyElement::setVertexOrdering(state, SoLazyElement::CCW);
-  SoLazyElement::setBackfaceCulling(state, FALSE);
-  SoGLMultiTextureCoordinateElement::setTexGen(state, this, 0, nullptr, nullptr);
-  SoMultiTextureEnabledElement::set(state, this, 0, TRUE);
+  screenText::setFontTexture(state, this, font);
+  screenText::setQuadState(state, this);
   SoLazyElement::enableBlending(state, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
@@ -232,21 +199,19 @@ LxTextureText2Collector::renderText(SoGLRenderAction * action,
   if (items.empty()) return;
   SoState * state = action->getState();
   state->push();
+  drawItems(action, items);
+  state->pop();
+}
 
-  SbMatrix full = SoViewingMatrixElement::get(state);
-  full.multRight(SoProjectionMatrixElement::get(state));
-  full.multRight(deviceToUnit());
+void
+LxTextureText2Collector::drawItems(SoGLRenderAction * action,
+                                   const std::vector<LxTextureText2CollectorElement::TextItem> & items)
+{
+  SoState * state = action->getState();
+  const SbMatrix units = screenText::viewportUnits(state, SbMatrix::identity());
   const SbViewVolume & volume = SoViewVolumeElement::get(state);
   const SbVec2s size = SoViewportRegionElement::get(state).getViewportSizePixels();
-  const float width = float(size[0]), height = float(size[1]);
-
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  const screenText::PixelCoordinates pixels(size);
 
   const LxTextureFont::FontImage * font = items.front().font;
   sendTextState(state, font);
@@ -267,25 +232,17 @@ LxTextureText2Collector::renderText(SoGLRenderAction * action,
     if (item.font != font) {
       glEnd();
       font = item.font;
-      bindFont(state, font);
+      screenText::bindFont(state, this, font);
       if (lazy) lazy->send(state, SoLazyElement::GLIMAGE_MASK);
       glBegin(GL_QUADS);
     }
-    SbVec3f q;
-    full.multVecMatrix(item.worldPosition, q);
-    const float px = q[0] * width, py = q[1] * height;
-    if (!(std::fabs(px) < pixelLimit && std::fabs(py) < pixelLimit)) continue;
-    const int x = horizontalStart(int(px), font->stringWidth(item.text), item.justification);
-    const int y = int(py) + verticalOffset(font, item.verticalJustification);
-    font->renderString(item.text, SbVec3f(float(x), float(y), q[2]), false);
+    SbVec3f pixel;
+    if (!screenText::pixelPosition(units, size, item.worldPosition, pixel)) continue;
+    const int x = horizontalStart(int(pixel[0]), font->stringWidth(item.text), item.justification);
+    const int y = int(pixel[1]) + verticalOffset(font, item.verticalJustification);
+    font->renderString(item.text, SbVec3f(float(x), float(y), pixel[2]), false);
   }
   glEnd();
   glPopAttrib();
   if (lazy) lazy->reset(state, SoLazyElement::DIFFUSE_MASK);
-
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  state->pop();
 }

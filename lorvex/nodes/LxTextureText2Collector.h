@@ -85,8 +85,9 @@ protected:
   ~LxTextureText2Collector() override;
 
 private:
+  // The items in pixel coordinates, inside a state push of renderText.
+  void drawItems(SoGLRenderAction * action, const std::vector<LxTextureText2CollectorElement::TextItem> & items);
   void sendTextState(SoState * state, const LxTextureFont::FontImage * font);
-  void bindFont(SoState * state, const LxTextureFont::FontImage * font);
 };
 
 #endif

@@ -8,18 +8,10 @@ extern "C" {
 __attribute__((used)) const char *
 __asan_default_options()
 {
-  return "detect_leaks=1:halt_on_error=1:abort_on_error=0";
-}
-
-// The leak checker does not scan thread-local storage: walking the dynamic
-// thread-local storage that the GL driver's libraries hold crashes it at exit
-// in some memory layouts. Scanning fewer roots can only report more, never
-// hide a leak; the one block that only thread-local storage keeps is the
-// loader's own (suppressed below).
-__attribute__((used)) const char *
-__lsan_default_options()
-{
-  return "use_tls=0";
+  // Mesa's drivers keep dynamic TLS whose bookkeeping the leak checker may
+  // misread and crash on at exit, depending on the memory layout; their
+  // leaks are suppressed below anyway.
+  return "detect_leaks=1:halt_on_error=1:abort_on_error=0:intercept_tls_get_addr=0";
 }
 
 __attribute__((used)) const char *
@@ -28,8 +20,21 @@ __ubsan_default_options()
   return "print_stacktrace=1:halt_on_error=1";
 }
 
-// Leaks inside third-party libraries and the loader only, never in project
-// code.
+// The leak checker leaves thread-local storage alone: the dynamic
+// thread-local blocks of the GL driver are misread by this toolchain's leak
+// checker, depending only on where the heap happens to place things, and it
+// crashes at exit. Project code keeps no thread-local data, so no pointer
+// to its objects is missed; the loader's own blocks held from there are
+// suppressed below.
+__attribute__((used)) const char *
+__lsan_default_options()
+{
+  return "use_tls=0";
+}
+
+// Leaks inside third-party libraries only, never in project code: the GL,
+// font and XML libraries, and the C library's loader and dlerror state,
+// which it holds from thread-local storage.
 __attribute__((used)) const char *
 __lsan_default_suppressions()
 {
@@ -41,7 +46,8 @@ __lsan_default_suppressions()
          "leak:libfontconfig\n"
          "leak:libexpat\n"
          "leak:add_to_global_resize\n"
-         "leak:_dlerror_run\n";
+         "leak:_dlerror_run\n"
+         "leak:_dl_exception_create\n";
 }
 
 }

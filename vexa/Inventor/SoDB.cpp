@@ -7,6 +7,7 @@
 #include <Inventor/actions/SoAction.h>
 #include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/details/SoDetail.h>
+#include <Inventor/events/SoEvent.h>
 #include <Inventor/elements/SoElement.h>
 #include <Inventor/engines/SoEngine.h>
 #include <Inventor/errors/SoDebugError.h>
@@ -134,6 +135,7 @@ SoDB::initClasses()
   SoNode::initClass();
   SoAction::initClasses();
   initFileClasses();
+  SoEvent::initClasses();
 }
 
 void
@@ -262,21 +264,56 @@ SoDB::read(SoInput * in, SoBase *& base)
   return readAs("SoDB::read", in, base, SoBase::getClassTypeId());
 }
 
+namespace {
+
+// The node a top-level object adds to the scene, or NULL.
+SoNode *
+topLevelNode(SoBase * base)
+{
+  if (base->isOfType(SoNode::getClassTypeId())) return static_cast<SoNode *>(base);
+  if (base->isOfType(SoPath::getClassTypeId())) return static_cast<SoPath *>(base)->getHead();
+  return nullptr;
+}
+
+// A lone top-level separator stands for the scene itself; the referenced
+// root is exchanged for it, referenced.
+SoSeparator *
+unwrapLoneSeparator(SoSeparator * root)
+{
+  if (root->getNumChildren() != 1 || !root->getChild(0)->isOfType(SoSeparator::getClassTypeId())) return root;
+  SoSeparator * only = static_cast<SoSeparator *>(root->getChild(0));
+  only->ref();
+  root->unref();
+  return only;
+}
+
+} // namespace
+
 SoSeparator *
 SoDB::readAll(SoInput * in)
 {
   SoSeparator * root = new SoSeparator;
   root->ref();
-  // Each top-level node is read whole or not at all, and ends its input.
+  // Each top-level object is read whole or not at all. What fails after a
+  // complete top-level node (a stray brace, trailing junk) has been posted
+  // with its line and ends the input, but the nodes read so far are kept.
   for (;;) {
-    SoNode * node;
-    if (!readAs("SoDB::readAll", in, node, SoNode::getClassTypeId())) {
+    SoBase * base;
+    if (!readAs("SoDB::readAll", in, base, SoBase::getClassTypeId())) {
+      if (root->getNumChildren() > 0) break;
       root->unref();
       return nullptr;
     }
-    if (!node) break;
-    root->addChild(node);
+    if (!base) break;
+    base->ref();
+    SoNode * node = topLevelNode(base);
+    if (node) root->addChild(node);
+    else
+      SoDebugError::postWarning("SoDB::readAll", "a top-level %s is not part of the scene",
+                                base->getTypeId().getName().getString());
+    base->unref();
   }
+  root = unwrapLoneSeparator(root);
   root->unrefNoDelete();
   return root;
 }

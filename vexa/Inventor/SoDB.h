@@ -42,8 +42,13 @@ public:
   static SbBool read(SoInput * in, SoNode *& rootNode);
   static SbBool read(SoInput * in, SoPath *& path);
   static SbBool read(SoInput * in, SoBase *& base);
-  // A new, unreferenced separator holding every top-level node of the
-  // input; NULL on error.
+  // Every top-level node of the input, unreferenced: the file's only
+  // top-level node itself when that is an SoSeparator (so writing a scene
+  // and reading it back adds no level), else a new separator holding each
+  // top-level node in file order, a top-level path giving its head node.
+  // An error after at least one complete top-level node is posted (with its
+  // line) and ends the reading, keeping the nodes read so far; NULL on an
+  // error before any.
   static SoSeparator * readAll(SoInput * in);
   // TRUE when the text begins with the header of a file Vexa reads
   // (Inventor 1.0 to 2.1 ASCII, VRML 1.0, VRML97).

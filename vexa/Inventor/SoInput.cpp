@@ -89,6 +89,14 @@ startsWith(const std::string & text, const char * prefix)
   return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
+// Tokens quoted in messages are cut, so a huge token costs no huge message.
+std::string
+cutForMessage(const std::string & text)
+{
+  constexpr size_t longest = 80;
+  return text.size() <= longest ? text : text.substr(0, longest) + "...";
+}
+
 // text is the header when it continues with nothing or with white space
 // (VRML97 files often carry a comment after the header).
 const KnownHeader *
@@ -192,7 +200,8 @@ eraseDirectory(const std::string & dir)
   searchDirectories().remove(i);
 }
 
-// Where characters come from: a stream read in chunks, or memory.
+// Where characters come from: a caller's stream, read a byte at a time, or
+// memory (a caller's buffer, or the text of a file the input opened).
 struct InputSource {
   enum Kind { STREAM, MEMORY };
 
@@ -216,6 +225,7 @@ struct InputSource {
   HeaderKind headerKind = HeaderKind::NONE;
   std::string header;
   float version = 2.1f;
+  std::vector<std::string> reported;  // for isFirstInFile
 
   InputSource() = default;
   InputSource(const InputSource &) = delete;
@@ -226,22 +236,37 @@ struct InputSource {
   }
 
   SbBool isFile() const { return !fullName.empty(); }
+  // Text in memory can be scanned in place once no characters are put back.
+  SbBool inPlace() const { return kind == MEMORY && putBacks.empty() && headerChecked && valid; }
+  // VRML97 treats the comma as white space wherever it stands.
+  SbBool commaIsSpace() const { return headerKind == HeaderKind::VRML2; }
 
-  // The next byte of the underlying data, or -1 at its end. Streams are read
-  // a byte at a time, so a caller's file pointer stays where reading stopped
-  // and standard input is not held up waiting for a block.
-  int fetch()
+  int fetchRaw()
   {
     if (kind == MEMORY) return memPos < memSize ? static_cast<unsigned char>(mem[memPos++]) : -1;
     const int b = getc_unlocked(fp);
     return b == EOF ? -1 : b;
   }
 
-  // Undoes the fetch() that just succeeded.
-  void unfetch(int b)
+  void unfetchRaw(int b)
   {
     if (kind == MEMORY) --memPos;
     else std::ungetc(b, fp);
+  }
+
+  // The next character of the underlying data, or -1 at its end. A CR ends a
+  // line as LF does: CR and CR LF both come as one LF (the LF of a pair still
+  // counts as a byte read). Streams are read a byte at a time, so a caller's
+  // file pointer stays where reading stopped and standard input is not held
+  // up waiting for a block.
+  int fetch()
+  {
+    const int b = fetchRaw();
+    if (b != '\r') return b;
+    const int after = fetchRaw();
+    if (after == '\n') ++bytesRead;
+    else if (after >= 0) unfetchRaw(after);
+    return '\n';
   }
 };
 
@@ -253,14 +278,31 @@ describe(const InputSource & s)
 }
 
 std::unique_ptr<InputSource>
-makeStreamSource(FILE * fp, SbBool owns, const std::string & fullName, const char * description)
+makeStreamSource(FILE * fp, const char * description)
 {
   auto s = std::make_unique<InputSource>();
   s->kind = InputSource::STREAM;
   s->fp = fp;
-  s->ownsFile = owns;
-  s->fullName = fullName;
   s->description = description;
+  return s;
+}
+
+// A file the input opened is read whole, so its text is scanned in place.
+// The file stays open for getCurFile().
+std::unique_ptr<InputSource>
+makeFileSource(FILE * fp, const std::string & fullName)
+{
+  auto s = std::make_unique<InputSource>();
+  s->kind = InputSource::MEMORY;
+  s->fp = fp;
+  s->ownsFile = TRUE;
+  s->fullName = fullName;
+  s->description = "file";
+  char chunk[1 << 16];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof(chunk), fp)) > 0) s->ownedText.append(chunk, n);
+  s->mem = s->ownedText.data();
+  s->memSize = s->ownedText.size();
   return s;
 }
 
@@ -295,7 +337,7 @@ public:
     bytesOfEndedFiles = 0;
   }
 
-  void resetToStdin() { resetTo(makeStreamSource(stdin, FALSE, std::string(), "standard input")); }
+  void resetToStdin() { resetTo(makeStreamSource(stdin, "standard input")); }
 
   void take(InputSource & s, char c)
   {
@@ -307,6 +349,11 @@ public:
   SbBool nextHere(char & c)
   {
     InputSource & s = top();
+    if (s.inPlace() && s.memPos < s.memSize && s.mem[s.memPos] != '\r') {
+      c = s.mem[s.memPos++];
+      take(s, c);
+      return TRUE;
+    }
     if (!s.putBacks.empty()) {
       c = s.putBacks.back();
       s.putBacks.pop_back();
@@ -349,10 +396,13 @@ public:
     return FALSE;
   }
 
+  // Text in memory steps back over the character when it is the one just
+  // read, so scanning in place goes on; anything else is stacked.
   void back(char c)
   {
     InputSource & s = top();
-    s.putBacks.push_back(c);
+    if (s.inPlace() && s.memPos > 0 && s.mem[s.memPos - 1] == c) --s.memPos;
+    else s.putBacks.push_back(c);
     if (c == '\n' && s.line > 1) --s.line;
     if (s.bytesRead > 0) --s.bytesRead;
   }
@@ -366,16 +416,61 @@ public:
   // at the top of the input; FALSE at the end of all sources.
   SbBool skipWhiteSpace()
   {
+    if (skipSpaceInPlace()) return TRUE;
     char c;
     while (next(c)) {
       if (c == '#') {
         skipComment();
-      } else if (!isSpace(c)) {
+      } else if (!isSpace(c) && !(c == ',' && top().commaIsSpace())) {
         back(c);
         return TRUE;
       }
     }
     return FALSE;
+  }
+
+  // The fast form of skipWhiteSpace for text in memory: TRUE when it has
+  // reached a character to read. It leaves comments and the end of the text
+  // to the character loop.
+  SbBool skipSpaceInPlace()
+  {
+    InputSource & s = top();
+    if (!s.inPlace()) return FALSE;
+    const char * p = skipSpaceFromHere(s);
+    return p < s.mem + s.memSize && *p != '#';
+  }
+
+  // Skips white space in the text of s, which is in place; answers where
+  // reading goes on.
+  static const char * skipSpaceFromHere(InputSource & s)
+  {
+    const char * start = s.mem + s.memPos;
+    const char * end = s.mem + s.memSize;
+    const char * p = start;
+    if (p < end && !isSpace(*p) && *p != ',') return p;
+    const SbBool comma = s.commaIsSpace();
+    for (; p < end; ++p) {
+      const char c = *p;
+      if (c == '\n') ++s.line;
+      else if (c == '\r') s.line += (p + 1 < end && p[1] == '\n') ? 0 : 1;
+      else if (!(c == ' ' || c == '\t' || c == '\f' || c == '\v' || (comma && c == ','))) break;
+    }
+    s.bytesRead += static_cast<size_t>(p - start);
+    s.memPos = static_cast<size_t>(p - s.mem);
+    return p;
+  }
+
+  // read(c, TRUE) for text in memory.
+  SbBool readCharInPlace(char & c)
+  {
+    InputSource & s = top();
+    if (!s.inPlace()) return FALSE;
+    const char * p = skipSpaceFromHere(s);
+    if (p >= s.mem + s.memSize || *p == '#' || *p == '\r') return FALSE;
+    c = *p;
+    take(s, c);
+    ++s.memPos;
+    return TRUE;
   }
 
   // A comment ends at its line or at the end of its file.
@@ -387,9 +482,8 @@ public:
   }
 
   void checkHeader(InputSource & s, const char * caller);
-  void checkStreamHeader(InputSource & s, const char * caller);
-  void checkMemoryHeader(InputSource & s, const char * caller);
-  void applyHeader(InputSource & s, const char * caller);
+  void readHeader(InputSource & s, const char * caller);
+  void skipToLineEnd(InputSource & s);
 
   std::vector<std::string> searchList(SbBool withCurrentDirectory) const;
   std::unique_ptr<InputSource> openSource(const char * fileName, SbBool okIfNotFound,
@@ -398,7 +492,11 @@ public:
   SbBool readQuoted(SbString & s);
   SbBool readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(char));
   template <typename T>
+  SbBool readIntegerInPlace(T & value);
+  template <typename T>
   SbBool readInteger(T & value);
+  template <typename T>
+  SbBool readRealInPlace(T & value);
   template <typename T>
   SbBool readReal(T & value);
 
@@ -411,67 +509,78 @@ SoInputP::checkHeader(InputSource & s, const char * caller)
 {
   if (s.headerChecked) return;
   s.headerChecked = TRUE;
-  if (s.kind == InputSource::STREAM) checkStreamHeader(s, caller);
-  else checkMemoryHeader(s, caller);
+  readHeader(s, caller);
 }
 
-// A stream's first line, when it starts with '#', has to be a known header.
+// The first line is a header when it begins with '#' in a stream or a file,
+// and when it claims to be one ("#Inventor", "#VRML") in memory, where a
+// buffer may begin with a plain comment. After an Inventor header the rest
+// of its line is scene content; after a VRML header it is a comment, as both
+// VRML formats say. What is not taken is put back; the line end is always
+// left to read, so it counts as the end of line 1.
 void
-SoInputP::checkStreamHeader(InputSource & s, const char * caller)
+SoInputP::readHeader(InputSource & s, const char * caller)
 {
-  int b = s.fetch();
-  if (b < 0) return;
-  if (b != '#') {
-    s.unfetch(b);
-    return;
-  }
-  ++s.bytesRead;
-  s.header.assign(1, '#');
-  while ((b = s.fetch()) >= 0) {
+  std::string line;
+  auto putBack = [&s](char c) {
+    s.putBacks.push_back(c);
+    --s.bytesRead;
+  };
+  auto putBackText = [&putBack](const std::string & text) {
+    for (size_t i = text.size(); i > 0; --i) putBack(text[i - 1]);
+  };
+  int b;
+  while (line.size() < maxHeaderLength && (b = s.fetch()) >= 0) {
     ++s.bytesRead;
     if (b == '\n') {
-      ++s.line;
+      putBack('\n');
       break;
     }
-    if (s.header.size() < maxHeaderLength) s.header += static_cast<char>(b);
+    line += static_cast<char>(b);
   }
-  applyHeader(s, caller);
-}
-
-// Text in memory may begin with a plain comment; only a line that claims to
-// be a header ("#Inventor", "#VRML") has to be a known one.
-void
-SoInputP::checkMemoryHeader(InputSource & s, const char * caller)
-{
-  if (s.memSize == 0) return;
-  const std::string start(s.mem, std::min<size_t>(s.memSize, 16));
-  if (!startsWith(start, "#Inventor") && !startsWith(start, "#VRML")) return;
-  const char * end = static_cast<const char *>(std::memchr(s.mem, '\n', s.memSize));
-  const size_t lineLength = end ? static_cast<size_t>(end - s.mem) : s.memSize;
-  s.header.assign(s.mem, std::min(lineLength, maxHeaderLength));
-  s.memPos = end ? lineLength + 1 : lineLength;
-  s.bytesRead += s.memPos;
-  if (end) ++s.line;
-  applyHeader(s, caller);
-}
-
-void
-SoInputP::applyHeader(InputSource & s, const char * caller)
-{
-  while (!s.header.empty() && isSpace(s.header.back())) s.header.pop_back();
-  const KnownHeader * known = findKnownHeader(s.header);
+  const SbBool claims = startsWith(line, "#Inventor") || startsWith(line, "#VRML");
+  if (line.empty() || line[0] != '#' || (s.kind == InputSource::MEMORY && !s.isFile() && !claims)) {
+    putBackText(line);
+    return;
+  }
+  const KnownHeader * known = findKnownHeader(line);
   if (!known) {
     s.valid = FALSE;
-    SoDebugError::post(caller, "%s has no valid header: its first line is \"%s\"",
-                       describe(s).c_str(), s.header.c_str());
+    while (!line.empty() && isSpace(line.back())) line.pop_back();
+    s.header = line;
+    SoDebugError::post(caller, "%s has no valid header: its first line is \"%s\"", describe(s).c_str(),
+                       cutForMessage(line).c_str());
     return;
   }
   s.headerKind = known->kind;
   s.version = known->version;
+  const size_t length = std::strlen(known->text);
+  if (known->kind == HeaderKind::VRML1 || known->kind == HeaderKind::VRML2) {
+    s.header = line;
+    while (!s.header.empty() && isSpace(s.header.back())) s.header.pop_back();
+    if (s.putBacks.empty()) skipToLineEnd(s);
+  } else {
+    s.header = known->text;
+    putBackText(line.substr(length));
+  }
   if (known->kind == HeaderKind::BINARY) {
     s.valid = FALSE;
-    SoDebugError::post(caller, "%s is binary Inventor; only ASCII text can be read",
+    SoDebugError::post(caller, "%s is a binary Inventor file; binary Inventor files are not read",
                        describe(s).c_str());
+  }
+}
+
+// Consumes the rest of a line longer than a header may be, up to its end.
+void
+SoInputP::skipToLineEnd(InputSource & s)
+{
+  int b;
+  while ((b = s.fetch()) >= 0) {
+    if (b == '\n') {
+      s.putBacks.push_back('\n');
+      return;
+    }
+    ++s.bytesRead;
   }
 }
 
@@ -502,7 +611,7 @@ SoInputP::openSource(const char * fileName, SbBool okIfNotFound, SbBool nested,
     if (!okIfNotFound) SoDebugError::post(caller, "Can't open file \"%s\" for reading", name.c_str());
     return nullptr;
   }
-  auto s = makeStreamSource(fp, TRUE, fullName, "file");
+  auto s = makeFileSource(fp, fullName);
   checkHeader(*s, caller);
   return s;
 }
@@ -546,11 +655,37 @@ SoInputP::readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(
 // C notation: an optional sign, then decimal digits, 0x and hexadecimal
 // digits, or a leading 0 and octal digits. Reading stops at the first
 // character that cannot continue the number, as strtol does.
+// Plain decimal integers in memory are parsed where they stand; any other
+// form, and a value out of range, is left to the character loop.
+template <typename T>
+inline SbBool
+SoInputP::readIntegerInPlace(T & value)
+{
+  InputSource & s = top();
+  if (!s.inPlace()) return FALSE;
+  const char * start = skipSpaceFromHere(s);
+  const char * end = s.mem + s.memSize;
+  const char * p = start;
+  if (p < end && *p == '+') ++p;
+  const char * digits = p < end && *p == '-' && p == start ? p + 1 : p;
+  if (digits >= end || !isDigit(*digits)) return FALSE;
+  if (*digits == '0' && digits + 1 < end && (isDigit(digits[1]) || digits[1] == 'x' || digits[1] == 'X'))
+    return FALSE;
+  T parsed = 0;
+  const auto result = std::from_chars(p, end, parsed, 10);
+  if (result.ec != std::errc()) return FALSE;
+  s.bytesRead += static_cast<size_t>(result.ptr - start);
+  s.memPos = static_cast<size_t>(result.ptr - s.mem);
+  value = parsed;
+  return TRUE;
+}
+
 template <typename T>
 SbBool
 SoInputP::readInteger(T & value)
 {
   using Limits = std::numeric_limits<T>;
+  if (readIntegerInPlace(value)) return TRUE;
   if (!skipWhiteSpace()) return FALSE;
   char sign = '\0';
   char c;
@@ -630,10 +765,37 @@ decimalOrder(const std::string & text)
 
 // An optional sign, digits with an optional '.', an optional exponent;
 // no "inf" or "nan". Too small a value reads as zero, too large a one fails.
+// Decimal numbers in memory are parsed where they stand, without a copy;
+// a value out of range is left to the character loop, which tells a
+// too-small value (zero) from a too-large one (an error).
+template <typename T>
+inline SbBool
+SoInputP::readRealInPlace(T & value)
+{
+  InputSource & s = top();
+  if (!s.inPlace()) return FALSE;
+  const char * start = skipSpaceFromHere(s);
+  const char * end = s.mem + s.memSize;
+  const char * p = start;
+  if (p < end && *p == '+') ++p;
+  // from_chars would also take "inf" and "nan", which are no numbers here.
+  const char * q = p < end && *p == '-' && p == start ? p + 1 : p;
+  if (q < end && *q == '.') ++q;
+  if (q >= end || !isDigit(*q)) return FALSE;
+  T parsed = 0;
+  const auto result = std::from_chars(p, end, parsed);
+  if (result.ec != std::errc()) return FALSE;
+  s.bytesRead += static_cast<size_t>(result.ptr - start);
+  s.memPos = static_cast<size_t>(result.ptr - s.mem);
+  value = parsed;
+  return TRUE;
+}
+
 template <typename T>
 SbBool
 SoInputP::readReal(T & value)
 {
+  if (readRealInPlace(value)) return TRUE;
   if (!skipWhiteSpace()) return FALSE;
   std::string number;
   SbBool digits = FALSE;
@@ -759,8 +921,7 @@ SoInput::setFilePointer(FILE * newFP)
     pimpl->resetTo(makeMemorySource(nullptr, 0, "buffer"));
     return;
   }
-  pimpl->resetTo(makeStreamSource(newFP, FALSE, std::string(),
-                                  newFP == stdin ? "standard input" : "file pointer"));
+  pimpl->resetTo(makeStreamSource(newFP, newFP == stdin ? "standard input" : "file pointer"));
 }
 
 // A failed open leaves an empty input rather than standard input, so a
@@ -811,7 +972,7 @@ FILE *
 SoInput::getCurFile() const
 {
   const InputSource & s = pimpl->top();
-  return s.kind == InputSource::STREAM ? s.fp : nullptr;
+  return s.fp;
 }
 
 const char *
@@ -906,6 +1067,7 @@ SoInput::read(char & c)
 SbBool
 SoInput::read(char & c, SbBool skip)
 {
+  if (skip && pimpl->readCharInPlace(c)) return TRUE;
   if (skip && !pimpl->skipWhiteSpace()) return FALSE;
   return pimpl->next(c);
 }
@@ -1012,6 +1174,16 @@ void
 SoInput::putBack(const char * string)
 {
   if (string) pimpl->backAll(string);
+}
+
+SbBool
+SoInput::isFirstInFile(const char * what)
+{
+  std::vector<std::string> & reported = pimpl->top().reported;
+  const std::string key(what ? what : "");
+  if (std::find(reported.begin(), reported.end(), key) != reported.end()) return FALSE;
+  reported.push_back(key);
+  return TRUE;
 }
 
 // Global names belong to SoBase::setName, which the reader calls for what

@@ -46,7 +46,10 @@ public:
   virtual void setStringArray(const char * strings[]);
   virtual size_t getNumBytesRead() const;
 
-  // The first line when it is a header ("#Inventor V2.1 ascii"), else "".
+  // The header ("#Inventor V2.1 ascii"), else "". An Inventor header is the
+  // known text alone: what follows on its line is scene content. A VRML
+  // header is its whole first line, the rest being a comment; an invalid one
+  // is its first line.
   virtual SbString getHeader();
   // 2.1 also for VRML files and text without a header; 0 for invalid text.
   virtual float getIVVersion();
@@ -84,6 +87,11 @@ public:
   int getLineNumber() const;
   virtual void putBack(const char c);
   virtual void putBack(const char * string);
+
+  // Vexa extension: TRUE the first time it is asked about what (such as
+  // "ROUTE") while the current file is read, FALSE after; a construct that
+  // is read and ignored is so reported once per file.
+  SbBool isFirstInFile(const char * what);
 
   // DEF names of this input.
   virtual void addReference(const SbName & name, SoBase * base, SbBool addToGlobalDict = TRUE);

@@ -249,6 +249,18 @@ SoOutput::resetHeaderString()
 }
 
 SbString
+SoOutput::getHeaderString() const
+{
+  return pimpl->header;
+}
+
+SbBool
+SoOutput::isVRML2() const
+{
+  return std::strncmp(pimpl->header.getString(), "#VRML V2.0", 10) == 0;
+}
+
+SbString
 SoOutput::getDefaultASCIIHeader()
 {
   return SbString(defaultASCIIHeader);

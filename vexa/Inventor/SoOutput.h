@@ -47,6 +47,11 @@ public:
 
   virtual void setHeaderString(const SbString & str);
   virtual void resetHeaderString();
+  // The header a write begins with; it also picks the dialect: with
+  // "#VRML V2.0 utf8" VRML nodes are written by their VRML names.
+  virtual SbString getHeaderString() const;
+  // TRUE when the header is a VRML97 one.
+  SbBool isVRML2() const;
   static SbString getDefaultASCIIHeader();
 
   virtual void write(const char c);

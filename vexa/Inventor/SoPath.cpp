@@ -1,5 +1,6 @@
 #include <Inventor/SoPath.h>
 
+#include <Inventor/SoFullPath.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/SoPathList.h>
 #include <Inventor/errors/SoDebugError.h>
@@ -49,7 +50,7 @@ SoPath::getTypeId() const
 void *
 SoPath::createInstance()
 {
-  return new SoPath;
+  return new SoFullPath;
 }
 
 SoPath::SoPath() : SoPath(4) {}
@@ -295,7 +296,7 @@ SoPath::copy(const int startFromNodeIndex, int numNodes) const
   }
   const int available = getFullLength() - startFromNodeIndex;
   if (numNodes <= 0 || numNodes > available) numNodes = available;
-  SoPath * result = new SoPath(numNodes);
+  SoPath * result = new SoFullPath(numNodes);
   if (numNodes == 0) return result;
   result->appendNode(nodes[startFromNodeIndex], -1);
   result->auditHead(TRUE);

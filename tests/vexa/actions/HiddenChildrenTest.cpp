@@ -84,7 +84,7 @@ TEST_F(HiddenChildren, ThePublicPathEndsAtTheHolderAndTheFullPathGoesOn)
   EXPECT_EQ(path->getIndexFromTail(0), 1);
   EXPECT_EQ(path->getFullLength(), 4);
 
-  const SoFullPath * full = reinterpret_cast<const SoFullPath *>(path);
+  const SoFullPath * full = (const SoFullPath *) path;
   EXPECT_EQ(full->getLength(), 4);
   EXPECT_EQ(full->getTail(), leaf);
   EXPECT_EQ(full->getIndexFromTail(0), 1);

@@ -128,6 +128,27 @@ TEST_F(SwitchTraversal, OnPathsTheSwitchFollowsItsPathChildrenWhereEditsMoveThem
   root->unref();
 }
 
+TEST_F(SwitchTraversal, OnAPathAChildInsertedBeforeThePathChildLeavesItOneVisit)
+{
+  SoGroup * root = named<SoGroup>("root", {sw});
+  root->ref();
+  SoSwitch * held = sw;
+  // c1, on the path, inserts a node before itself: its path index moves
+  // from 1 to 2, and it must not be met again there.
+  static_cast<TraceNode *>(sw->getChild(1))->hook = [held](SoAction *) {
+    if (held->getNumChildren() == 3) held->insertChild(trace("new"), 0);
+  };
+  SoPath * path = pathOf(root, {0, 1});
+  path->ref();
+  SoCallbackAction action;
+  traversalLog().clear();
+  action.apply(path);
+  EXPECT_EQ(traversalLog(), (Log{"c1:B"}));
+  EXPECT_EQ(path->getIndex(2), 2);
+  path->unref();
+  root->unref();
+}
+
 TEST_F(SwitchTraversal, SearchingAllAndWritingSeeEveryChild)
 {
   SoSearchAction search;

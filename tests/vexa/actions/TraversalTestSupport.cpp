@@ -1,6 +1,7 @@
 #include "TraversalTestSupport.h"
 
 #include <Inventor/SbVec3f.h>
+#include <Inventor/SoFullPath.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoAudioRenderAction.h>
 #include <Inventor/actions/SoCallbackAction.h>
@@ -196,7 +197,7 @@ scale(const char * name, float factor)
 SoPath *
 pathOf(SoNode * root, std::initializer_list<int> indices)
 {
-  SoPath * path = new SoPath(root);
+  SoPath * path = new SoFullPath(root);
   for (const int index : indices) path->append(index);
   return path;
 }

@@ -91,6 +91,7 @@ named(const char * name, std::initializer_list<SoNode *> children)
 }
 
 // A path from root through the children of the given indices.
+// A full path (unreferenced), so that tests may view it as one.
 SoPath * pathOf(SoNode * root, std::initializer_list<int> indices);
 
 #endif

@@ -125,3 +125,42 @@ TEST_F(CalculatorFile, BadExpressionInAFile)
 }
 
 } // namespace
+
+namespace {
+
+// A field connected from an engine whose input is connected from that field
+// is a loop without a fixed point: it settles on the value it had, in either
+// direction it is fetched, and writes the same text at every round trip.
+TEST(ConnectionLoop, SettlesOnOneValueAndWritesTheSameTextEveryTime)
+{
+  initTestNodes();
+  const std::string text = "#Inventor V2.1 ascii\n"
+                           "DEF loop SampleNode {\n"
+                           "  mf 1 = Calculator { a = USE loop . mf  expression \"oa = a + 1\" } . oa\n"
+                           "}\n";
+  for (const bool inputFirst : {false, true}) {
+    SCOPED_TRACE(inputFirst ? "input fetched first" : "field fetched first");
+    SoNode * read = readOneNode(text);
+    ASSERT_NE(read, nullptr);
+    read->ref();
+    SampleNode * node = static_cast<SampleNode *>(read);
+    SoEngineOutput * output = nullptr;
+    ASSERT_TRUE(node->mf.getConnectedEngine(output));
+    SoCalculator * calculator = static_cast<SoCalculator *>(output->getContainer());
+    const float first = inputFirst ? calculator->a[0] : node->mf[0];
+    EXPECT_EQ(first, 1.0f);
+    EXPECT_EQ(node->mf[0], 1.0f);
+    EXPECT_EQ(calculator->a[0], 1.0f);
+    std::string written = writeScene(read);
+    read->unref();
+    for (int trip = 0; trip < 3; ++trip) {
+      SoNode * again = readOneNode(written);
+      ASSERT_NE(again, nullptr) << written;
+      again->ref();
+      EXPECT_EQ(writeScene(again), written);
+      again->unref();
+    }
+  }
+}
+
+} // namespace

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BadFieldText,
                                            BadCase{"SFString", "\"x\"", "\"unterminated"},
                                            BadCase{"MFFloat", "[ 4, 5, 6 ]", "[ 1, x ]"},
                                            BadCase{"MFFloat", "[ 4, 5, 6 ]", "[ 1, 2"},
-                                           BadCase{"MFFloat", "[ 4, 5, 6 ]", "[ 1 2 ]"},
+                                           BadCase{"MFFloat", "[ 4, 5, 6 ]", "[ 1 x ]"},
                                            BadCase{"MFInt32", "[ 1 ]", "]"}));
 
 TEST(FieldText, FloatsReadBackBitExact)

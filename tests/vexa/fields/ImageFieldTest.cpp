@@ -93,8 +93,10 @@ TEST_F(BadImage, TextThatDoesNotMatchItsSizeFailsAndKeepsTheImage)
       {"1 1 3 red", "pixel 1 of 1 "},
       {"2 1 1 0x1 0x100", "pixel 2 of 2 (0x100) does not fit 1-component pixels"},
       {"1 1 3 0x1 0x2", "SoField::set"},
-      {"32767 32767 4 0x0", "larger than"},
-      {"40000 1 1 0x0", "larger than"},
+      // Each size names the limit it hit.
+      {"32767 32767 4 0x0", "larger than the 268435456 bytes"},
+      {"40000 1 1 0x0", "than the 32767 pixels a side"},
+      {"1 70000 1 0x0", "than the 32767 pixels a side"},
       {"1 1 5 0x0", "bad image size"},
       {"1 1 0 0x0", "bad image size"},
       {"-1 2 1", "bad image size"},

@@ -1,7 +1,11 @@
 #include "HeldGlyph.h"
 #include "support/DebugErrorCapture.h"
 
+#include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/misc/SoFontLib.h>
+#include <Inventor/nodes/SoCallback.h>
+#include <Inventor/nodes/SoFont.h>
+#include <Inventor/nodes/SoSeparator.h>
 
 #include <gtest/gtest.h>
 
@@ -111,3 +115,42 @@ TEST(GlyphCache, AFullCacheDropsOnlyGlyphsNobodyHolds)
 }
 
 } // namespace
+
+namespace {
+
+struct StateGlyphs {
+  const SoGlyph * fontSize = nullptr;
+  const SoGlyph * givenSize = nullptr;
+};
+
+void
+fetchFromState(void * data, SoAction * action)
+{
+  StateGlyphs * glyphs = static_cast<StateGlyphs *>(data);
+  glyphs->fontSize = SoGlyph::getGlyph(action->getState(), 'a');
+  glyphs->givenSize = SoGlyph::getGlyph(action->getState(), 'a', SbVec2s(9, 9), 0.5f);
+}
+
+} // namespace
+
+TEST(GlyphCache, StateGlyphsComeInTheTraversalsFontNameAndSize)
+{
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  SoFont * font = new SoFont;
+  font->name = "DejaVu Serif";
+  font->size = 13.6f;
+  root->addChild(font);
+  StateGlyphs glyphs;
+  SoCallback * fetch = new SoCallback;
+  fetch->setCallback(&fetchFromState, &glyphs);
+  root->addChild(fetch);
+  SoCallbackAction action;
+  action.apply(root);
+  HeldGlyph fontSize(glyphs.fontSize), givenSize(glyphs.givenSize);
+  HeldGlyph expectedFontSize(bitmapGlyph('a', 14, 0.0f, "DejaVu Serif"));
+  HeldGlyph expectedGivenSize(bitmapGlyph('a', 9, 0.5f, "DejaVu Serif"));
+  EXPECT_EQ(fontSize.get(), expectedFontSize.get());
+  EXPECT_EQ(givenSize.get(), expectedGivenSize.get());
+  root->unref();
+}

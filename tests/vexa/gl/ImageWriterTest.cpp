@@ -194,6 +194,48 @@ TEST_F(SoImageWriterFiles, WritingIntoAMissingDirectoryFailsWithOneMessage)
   EXPECT_FALSE(std::filesystem::exists(directory / "no-such-directory"));
 }
 
+// A write goes to a temporary file beside the target that replaces it only
+// when complete: a failed write removes nothing it did not make (here a link
+// to a device that refuses every byte), a link stays a link, and no
+// temporary file is left behind either way.
+TEST_F(SoImageWriterFiles, WritesReplaceTheTargetWholeAndFailuresRemoveNothing)
+{
+  const unsigned char red[3] = {255, 0, 0};
+  const unsigned char green[3] = {0, 255, 0};
+  const std::string picture = path("picture.png");
+  ASSERT_TRUE(SoImageWriter::writePNG(picture.c_str(), red, 1, 1, 3));
+  EXPECT_EQ((std::filesystem::status(picture).permissions() & std::filesystem::perms::owner_read),
+            std::filesystem::perms::owner_read);
+
+  const std::string link = path("link.png");
+  std::filesystem::create_symlink(picture, link);
+  ASSERT_TRUE(SoImageWriter::writePNG(link.c_str(), green, 1, 1, 3));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  std::vector<unsigned char> back;
+  int w, h, c;
+  ASSERT_TRUE(SoImageWriter::readPNG(picture.c_str(), back, w, h, c));
+  EXPECT_EQ(back, std::vector<unsigned char>(green, green + 3));
+
+  if (std::filesystem::exists("/dev/full")) {
+    const std::string full = path("full.png");
+    std::filesystem::create_symlink("/dev/full", full);
+    for (const bool png : {true, false}) {
+      DebugErrorCapture messages;
+      EXPECT_FALSE(png ? SoImageWriter::writePNG(full.c_str(), red, 1, 1, 3)
+                       : SoImageWriter::writeRGB(full.c_str(), red, 1, 1, 3));
+      EXPECT_EQ(messages.count(), 1u) << messages.describe();
+      EXPECT_TRUE(std::filesystem::is_symlink(full));
+      EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    }
+  }
+  int entries = 0;
+  for (const auto & entry : std::filesystem::directory_iterator(directory)) {
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    ++entries;
+  }
+  EXPECT_EQ(entries, std::filesystem::exists("/dev/full") ? 3 : 2);
+}
+
 TEST_F(SoImageWriterFiles, BadImagesAreRefusedWithOneMessage)
 {
   const unsigned char pixels[16] = {};

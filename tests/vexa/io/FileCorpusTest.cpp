@@ -5,6 +5,7 @@
 
 #include "SceneIoSupport.h"
 #include "support/DebugErrorCapture.h"
+#include "support/TestKits.h"
 #include "support/TestNodes.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +39,12 @@ contents(const std::filesystem::path & file)
 }
 
 // The seed files of the file fuzzer are real scenes: each reads, and what it
-// writes reads back to the same text. The fuzzer knows the test classes and
-// the Lorvex classes.
+// writes reads back to the same text. The fuzzer knows the test classes (the
+// test kits among them) and the Lorvex classes.
 TEST(FileCorpus, SeedScenesReadAndRoundTrip)
 {
   initTestNodes();
+  initTestKits();
   lorvex_init();
   const std::vector<std::filesystem::path> files = filesIn("fuzz/corpus/iv");
   ASSERT_FALSE(files.empty());
@@ -53,12 +55,10 @@ TEST(FileCorpus, SeedScenesReadAndRoundTrip)
     SoSeparator * root = readScene(text);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(capture.count(), 0);
-    EXPECT_GT(root->getNumChildren(), 0);
     const std::string written = writeScene(root);
     SoSeparator * again = readScene(written);
     ASSERT_NE(again, nullptr);
-    ASSERT_EQ(again->getNumChildren(), 1);
-    EXPECT_EQ(writeScene(again->getChild(0)), written);
+    EXPECT_EQ(writeScene(again), written);
     again->unref();
     root->unref();
   }

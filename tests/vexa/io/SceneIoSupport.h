@@ -7,6 +7,7 @@
 #include <Inventor/SoType.h>
 #include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/fields/SoFieldData.h>
+#include <Inventor/fields/SoSFNode.h>
 #include <Inventor/fields/SoSFRotation.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -17,7 +18,8 @@
 #include <string>
 
 // Reads text (which must outlive the call) with SoDB::readAll; the result is
-// referenced, or NULL.
+// referenced, or NULL. A text whose only top-level node is a separator gives
+// that separator.
 inline SoSeparator *
 readScene(const std::string & text)
 {
@@ -46,24 +48,65 @@ writeScene(Start * start, const char * header = nullptr)
   return text;
 }
 
-// The one node text holds, read with SoDB::readAll; unreferenced, or NULL.
+// The one node text holds, read with SoDB::read; unreferenced, or NULL when
+// the text holds no node, more than one or an error.
 inline SoNode *
 readOneNode(const std::string & text)
 {
-  SoSeparator * root = readScene(text);
-  if (!root) return nullptr;
-  SoNode * node = root->getNumChildren() == 1 ? root->getChild(0) : nullptr;
-  if (node) node->ref();
-  root->unref();
-  if (node) node->unrefNoDelete();
+  SoInput in;
+  in.setBuffer(text.data(), text.size());
+  SoNode * node = nullptr;
+  if (!SoDB::read(&in, node) || !node) return nullptr;
+  node->ref();
+  SoNode * more = nullptr;
+  const bool alone = SoDB::read(&in, more) && !more;
+  if (more) {
+    more->ref();
+    more->unref();
+  }
+  if (!alone) {
+    node->unref();
+    return nullptr;
+  }
+  node->unrefNoDelete();
   return node;
 }
 
+inline ::testing::AssertionResult sameFields(const SoNode * actual, const SoNode * expected);
+
+// Two graphs of the same shape: the nodes pair up by type and field values,
+// the children (hidden ones too) in order.
+inline ::testing::AssertionResult
+sameGraphs(const SoNode * actual, const SoNode * expected)
+{
+  if (!expected || !actual)
+    return actual == expected ? ::testing::AssertionSuccess()
+                              : ::testing::AssertionFailure() << (actual ? "a node instead of NULL" : "NULL");
+  ::testing::AssertionResult fields = sameFields(actual, expected);
+  if (!fields) return fields;
+  const SoChildList * want = expected->getChildren();
+  const SoChildList * got = actual->getChildren();
+  const int wanted = want ? want->getLength() : 0;
+  const int seen = got ? got->getLength() : 0;
+  if (wanted != seen)
+    return ::testing::AssertionFailure() << expected->getTypeId().getName().getString() << " has " << seen
+                                         << " children instead of " << wanted;
+  for (int i = 0; i < wanted; ++i) {
+    ::testing::AssertionResult child = sameGraphs((*got)[i], (*want)[i]);
+    if (!child) return child;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Rotations travel as axis and angle, so their quaternions come back within
-// rounding; every other field comes back exactly.
+// rounding; nodes in node fields come back as equal graphs; every other
+// field comes back exactly.
 inline bool
 sameFieldValue(const SoField & expected, const SoField & actual)
 {
+  if (expected.isOfType(SoSFNode::getClassTypeId()) && actual.isOfType(SoSFNode::getClassTypeId()))
+    return sameGraphs(static_cast<const SoSFNode &>(actual).getValue(),
+                      static_cast<const SoSFNode &>(expected).getValue());
   if (!expected.isOfType(SoSFRotation::getClassTypeId())) return expected.isSame(actual);
   return static_cast<const SoSFRotation &>(expected).getValue().equals(
       static_cast<const SoSFRotation &>(actual).getValue(), 1e-6f);

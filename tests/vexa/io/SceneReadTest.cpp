@@ -68,7 +68,9 @@ TEST_F(SceneRead, ReadsEveryFieldSyntax)
       {"mf [ 1, 2.5, 3, ]", "mf", "[ 1, 2.5, 3 ]"},
       {"mf 4", "mf", "4"},
       {"mf [ ]", "mf", "[ ]"},
-      {"mi [ 1 2 3 ]", "mi", ""},
+      {"mi [ 1 2 3 ]", "mi", "[ 1, 2, 3 ]"},
+      {"mf [ 1, 2\n 3 4, ]", "mf", "[ 1, 2, 3, 4 ]"},
+      {"ms [ a \"b c\" ]", "ms", "[ \"a\",\n    \"b c\" ]"},
       {"ms [ a, \"b c\" ]", "ms", "[ \"a\",\n    \"b c\" ]"},
       {"node NULL", "node", "NULL"},
       {"node Group { }", "node", "Group {\n}"},
@@ -80,12 +82,6 @@ TEST_F(SceneRead, ReadsEveryFieldSyntax)
     const std::string text = std::string("#Inventor V2.1 ascii\nSampleNode { ") + c.body + " }\n";
     DebugErrorCapture capture;
     SoSeparator * root = readScene(text);
-    if (*c.expected == '\0') {
-      // Values in a list need their commas.
-      EXPECT_EQ(root, nullptr);
-      EXPECT_EQ(capture.count(), 1);
-      continue;
-    }
     SampleNode * node = only<SampleNode>(root);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(capture.count(), 0);
@@ -192,11 +188,11 @@ TEST_F(SceneRead, HeadersDecideTheTypeNames)
   };
   for (const Case & c : cases) {
     SCOPED_TRACE(c.text);
-    SoSeparator * root = readScene(c.text);
-    SoNode * node = only<SoNode>(root);
+    SoNode * node = readOneNode(c.text);
     ASSERT_NE(node, nullptr);
+    node->ref();
     EXPECT_EQ(node->getTypeId().getName(), SbName(c.type));
-    root->unref();
+    node->unref();
   }
 }
 
@@ -240,7 +236,7 @@ TEST_F(SceneRead, BadTextGivesOneMessageNamingWhatAndWhere)
       {"SampleNode { i 99999999999 }", "out of range"},
       {"SampleNode { s \"open }", "no closing quote"},
       {"SampleNode { f = USE x . f }", "unknown name \"x\""},
-      {"DEF x SampleNode { } SampleNode { f = USE x . nothing }", "no field or output \"nothing\""},
+      {"DEF x SampleNode { f = USE x . nothing }", "no field or output \"nothing\""},
       {"SampleNode { path Path { Group { } 1 0 } }", "does not name a child"},
       {"SampleNode { fields [ SFInt32 f ] }", "does not match"},
       {"DEF 9lives Group { }", "bad name"},

@@ -119,10 +119,10 @@ TEST_F(SceneWrite, RoundTripsKeepSharingAndWriteTheSameBytes)
 
   const std::string first = writeScene(root);
   EXPECT_EQ(writeScene(root), first);
+  // The one top-level separator written reads back as itself.
   SoSeparator * read = readScene(first);
   ASSERT_NE(read, nullptr);
-  ASSERT_EQ(read->getNumChildren(), 1);
-  SoSeparator * copy = static_cast<SoSeparator *>(read->getChild(0));
+  SoSeparator * copy = read;
   ASSERT_EQ(copy->getNumChildren(), 3);
   EXPECT_EQ(copy->getChild(0), copy->getChild(1));
   const SoNode * readLeaf = static_cast<SoGroup *>(copy->getChild(0))->getChild(0);
@@ -149,8 +149,7 @@ TEST_F(SceneWrite, DoublesSurviveARoundTripExactly)
   EXPECT_NE(text.find("position 500000.125 6000000.25 10.5\n"), std::string::npos) << text;
   SoSeparator * read = readScene(text);
   ASSERT_NE(read, nullptr);
-  const SampleNode * readNode =
-      static_cast<const SampleNode *>(static_cast<SoGroup *>(read->getChild(0))->getChild(0));
+  const SampleNode * readNode = static_cast<const SampleNode *>(read->getChild(0));
   EXPECT_EQ(readNode->position.getValue(), SbVec3d(500000.125, 6000000.25, 10.5));
   ASSERT_EQ(readNode->points.getNum(), 1);
   EXPECT_EQ(readNode->points[0], point);
@@ -181,7 +180,7 @@ TEST_F(SceneWrite, ConnectionsNameTheirSourcesAndEnginesComeInline)
 
   SoSeparator * read = readScene(text);
   ASSERT_NE(read, nullptr);
-  SoSeparator * copy = static_cast<SoSeparator *>(read->getChild(0));
+  SoSeparator * copy = read;
   SampleNode * readSource = static_cast<SampleNode *>(copy->getChild(0));
   SampleNode * readSlave = static_cast<SampleNode *>(copy->getChild(1));
   readSource->f.setValue(10.0f);
@@ -274,7 +273,7 @@ TEST_F(SceneWrite, GlobalFieldSourcesReadBack)
       << text;
   SoSeparator * read = readScene(text);
   ASSERT_NE(read, nullptr);
-  SampleNode * readSlave = static_cast<SampleNode *>(static_cast<SoGroup *>(read->getChild(0))->getChild(0));
+  SampleNode * readSlave = static_cast<SampleNode *>(read->getChild(0));
   global->setValue(0.75f);
   EXPECT_EQ(readSlave->f.getValue(), 0.75f);
   read->unref();

@@ -36,6 +36,13 @@ const HeaderCase headerCases[] = {
     {"#Inventor V2.1 ascii\n\n7", "#Inventor V2.1 ascii", 2.1f, FALSE, FALSE, 3},
     {"#Inventor V2.0 ascii\n7", "#Inventor V2.0 ascii", 2.0f, FALSE, FALSE, 2},
     {"#Inventor V1.0 ascii\r\n7", "#Inventor V1.0 ascii", 1.0f, FALSE, FALSE, 2},
+    // A CR ends a line as LF does, and CR LF is one line end.
+    {"#Inventor V2.1 ascii\r\r7", "#Inventor V2.1 ascii", 2.1f, FALSE, FALSE, 3},
+    {"#Inventor V2.1 ascii\r\n\r\n\r7", "#Inventor V2.1 ascii", 2.1f, FALSE, FALSE, 4},
+    // After an Inventor header its line goes on with scene content; after a
+    // VRML header with a comment.
+    {"#Inventor V2.1 ascii 7", "#Inventor V2.1 ascii", 2.1f, FALSE, FALSE, 1},
+    {"#VRML V1.0 ascii 8\r7", "#VRML V1.0 ascii 8", 2.1f, TRUE, FALSE, 2},
     {"#VRML V1.0 ascii\n7", "#VRML V1.0 ascii", 2.1f, TRUE, FALSE, 2},
     {"#VRML V2.0 utf8 made by hand\n7", "#VRML V2.0 utf8 made by hand", 2.1f, FALSE, TRUE, 2},
     {"#Inventor V2.1 ascii", "#Inventor V2.1 ascii", 2.1f, FALSE, FALSE, 0},

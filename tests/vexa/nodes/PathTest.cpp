@@ -1,6 +1,8 @@
 #include <Inventor/SoFullPath.h>
+#include <Inventor/SoInput.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/SoPathList.h>
+#include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/nodes/SoGroup.h>
 
@@ -67,10 +69,15 @@ TEST_F(PathFixture, StoresTheChainAndReferencesIt)
   EXPECT_TRUE(path->containsNode(groups[1]));
   EXPECT_FALSE(path->containsNode(groups[0]));
   EXPECT_EQ(leaves[1]->getRefCount(), 2);
-  const SoFullPath * full = reinterpret_cast<const SoFullPath *>(path);
+  // A copy is a full path: the cast views it so, and it passes as a path.
+  SoPath * copy = path->copy();
+  copy->ref();
+  const SoFullPath * full = (const SoFullPath *) copy;
   EXPECT_EQ(full->getTail(), leaves[1]);
   EXPECT_EQ(full->getLength(), 3);
-  EXPECT_EQ(static_cast<const SoPath *>(*full), path);
+  const SoPath * asPath = full;
+  EXPECT_TRUE(*asPath == *path);
+  copy->unref();
 
   path->pop();
   EXPECT_EQ(path->getTail(), groups[1]);
@@ -233,6 +240,38 @@ TEST_F(PathFixture, BadAppendsAreReportedAndChangeNothing)
     EXPECT_EQ(capture.count(), 1);
     EXPECT_EQ(indices(), (std::vector<int>{1, 1}));
   }
+}
+
+} // namespace
+
+namespace {
+
+// The paths Vexa makes are full paths, and full paths pass as paths.
+TEST_F(PathFixture, FullPathsAreThePathsVexaMakesAndPassAsPaths)
+{
+  SoPathList list;
+  SoFullPath * full = new SoFullPath(root);
+  full->append(1);
+  full->append(0);
+  list.append(full);
+  EXPECT_EQ(list[0]->getTail(), leaves[0]);
+  EXPECT_EQ(full->getTypeId(), SoPath::getClassTypeId());
+
+  SoSearchAction search;
+  search.setNode(leaves[1]);
+  search.apply(root);
+  ASSERT_NE(search.getPath(), nullptr);
+  EXPECT_EQ(((SoFullPath *) search.getPath())->getTail(), leaves[1]);
+
+  SoInput in;
+  const char text[] = "#Inventor V2.1 ascii\nPath { Group { Group { } } 1 0 }";
+  in.setBuffer(text, sizeof(text) - 1);
+  SoBase * read = nullptr;
+  ASSERT_TRUE(SoBase::read(&in, read, SoPath::getClassTypeId()));
+  ASSERT_NE(read, nullptr);
+  read->ref();
+  EXPECT_EQ(((SoFullPath *) read)->getLength(), 2);
+  read->unref();
 }
 
 } // namespace

@@ -134,8 +134,12 @@ roundTripEveryNode(bool changeFields)
     SoNode * node = static_cast<SoNode *>(type.createInstance());
     ASSERT_NE(node, nullptr) << type.getName().getString();
     if (changeFields && node->getFieldData()) {
-      for (int i = 0; i < node->getFieldData()->getNumFields(); ++i)
-        changeField(node->getFieldData()->getField(node, i));
+      for (int i = 0; i < node->getFieldData()->getNumFields(); ++i) {
+        SoField * field = node->getFieldData()->getField(node, i);
+        // Events are never written: they keep no value across a file.
+        const int kind = field->getFieldType();
+        if (kind != SoField::EVENTIN_FIELD && kind != SoField::EVENTOUT_FIELD) changeField(field);
+      }
     }
     SoSeparator * holder = new SoSeparator;
     holder->addChild(node);
@@ -145,11 +149,8 @@ roundTripEveryNode(bool changeFields)
   const std::string text = writeScene(scene);
   SoSeparator * read = readScene(text);
   ASSERT_NE(read, nullptr) << text;
-  // readAll wraps the one top-level separator in a separator of its own.
-  ASSERT_EQ(read->getNumChildren(), 1);
-  SoNode * top = read->getChild(0);
-  ASSERT_TRUE(top->isOfType(SoSeparator::getClassTypeId()));
-  SoSeparator * copy = static_cast<SoSeparator *>(top);
+  // The one top-level separator written reads back as itself.
+  SoSeparator * copy = read;
   ASSERT_EQ(copy->getNumChildren(), scene->getNumChildren());
   for (int i = 0; i < scene->getNumChildren(); ++i) {
     const SoGroup * original = static_cast<const SoGroup *>(scene->getChild(i));

@@ -50,7 +50,7 @@ private:
     cause.field = self->getTriggerField();
     if (SoPath * path = self->getTriggerPath()) {
       cause.hadPath = true;
-      const SoFullPath * full = reinterpret_cast<const SoFullPath *>(path);
+      const SoFullPath * full = (const SoFullPath *) path;
       for (int i = 0; i < full->getLength(); ++i) cause.path.push_back(full->getNode(i));
     }
     self->causes.push_back(cause);

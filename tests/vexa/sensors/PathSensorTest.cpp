@@ -1,6 +1,5 @@
 #include "SensorTestSupport.h"
 
-#include <Inventor/SoFullPath.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -188,8 +187,7 @@ nodesOf(const SoPath * path)
 {
   std::vector<SoNode *> nodes;
   if (!path) return nodes;
-  const SoFullPath * full = reinterpret_cast<const SoFullPath *>(path);
-  for (int i = 0; i < full->getLength(); ++i) nodes.push_back(full->getNode(i));
+  for (int i = 0; i < path->getFullLength(); ++i) nodes.push_back(path->getNode(i));
   return nodes;
 }
 

@@ -5,6 +5,8 @@
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/sensors/SoSensor.h>
 
+#include "support/TestClock.h"
+
 #include <functional>
 #include <map>
 #include <ostream>
@@ -17,31 +19,6 @@ PrintTo(const SbTime & t, std::ostream * os)
 {
   *os << t.format("%S.%u").getString() << " s";
 }
-
-// A settable clock, installed for the object's lifetime; the wall clock comes
-// back when it goes.
-class TestClock {
-public:
-  explicit TestClock(double start = 1000.0) : now(start) { install(); }
-  ~TestClock() { SbTime::setClockFunction(nullptr, nullptr); }
-  TestClock(const TestClock &) = delete;
-  TestClock & operator=(const TestClock &) = delete;
-
-  void advance(double seconds) { now += SbTime(seconds); }
-  // Sets the time and installs the clock again, as a host replacing its clock would.
-  void jumpTo(double seconds)
-  {
-    now = SbTime(seconds);
-    install();
-  }
-  const SbTime & time() const { return now; }
-
-private:
-  void install() { SbTime::setClockFunction(&TestClock::read, this); }
-  static SbTime read(void * data) { return static_cast<TestClock *>(data)->now; }
-
-  SbTime now;
-};
 
 // Records which sensors ran, by name and in order, with the clock's time of
 // each run; an optional action runs after the record (it may delete the sensor).

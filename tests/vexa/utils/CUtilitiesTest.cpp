@@ -1,3 +1,4 @@
+#include <support/CommaLocale.h>
 #include <support/DebugErrorCapture.h>
 
 #include <vx/bytes.h>
@@ -178,4 +179,38 @@ TEST(VxBytes, NetworkOrderIsBigEndianInMemory)
     EXPECT_EQ(vexa_hton_uint32(0x01020304u), 0x04030201u);
     EXPECT_EQ(vexa_hton_uint16(0x0102u), 0x0201u);
   }
+}
+
+namespace {
+
+// atof's answers in the C locale.
+struct NumberText {
+  const char * text;
+  double value;
+};
+
+const NumberText NUMBER_TEXTS[] = {
+    {"500000.5", 500000.5}, {"  -6000000.25", -6000000.25}, {"+1e3", 1000.0}, {"12abc", 12.0},
+    {"0.5,25", 0.5},        {"abc", 0.0},                   {"", 0.0},        {"0x10", 16.0},
+};
+
+void
+expectNumberTexts()
+{
+  for (const NumberText & c : NUMBER_TEXTS) EXPECT_EQ(vx_string_to_double(c.text), c.value) << c.text;
+  EXPECT_EQ(vx_string_to_double(nullptr), 0.0);
+}
+
+} // namespace
+
+TEST(VxString, ReadsNumbersAsAtofDoesInTheCLocale)
+{
+  expectNumberTexts();
+}
+
+TEST(VxString, ReadsNumbersWithAPointUnderACommaLocale)
+{
+  CommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  expectNumberTexts();
 }

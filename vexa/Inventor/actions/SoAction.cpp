@@ -1,5 +1,6 @@
 #include <Inventor/actions/SoAction.h>
 
+#include <Inventor/SoFullPath.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/SoPathList.h>
 #include <Inventor/actions/SoAudioRenderAction.h>
@@ -599,7 +600,7 @@ void
 SoActionP::rebuildCurPath()
 {
   if (!curPathView) {
-    curPathView = new SoPath;
+    curPathView = new SoFullPath;
     curPathView->ref();
   }
   if (current.chain.empty()) {

@@ -1,6 +1,7 @@
 #include <Inventor/actions/SoCallbackAction.h>
 
 #include <Inventor/SbColor.h>
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
@@ -67,6 +68,7 @@ SoCallbackAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoCallbackAction, SoAction);
   SO_ACTION_ADD_METHOD(SoNode, SoNode::callbackS);
+  SO_ENABLE(SoCallbackAction, SoUnitsElement);
   SO_ENABLE(SoCallbackAction, SoSwitchElement);
   SO_ENABLE(SoCallbackAction, SoOverrideElement);
   SO_ENABLE(SoCallbackAction, SoModelMatrixElement);

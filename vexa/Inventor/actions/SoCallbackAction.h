@@ -120,6 +120,11 @@ public:
   float getDecimationPercentage() const;
   const SbVec3f & getLightAttenuation() const;
 
+  // Whether the traversal visits every node, the children that switches
+  // do not choose included (default FALSE).
+  void setCallbackAll(const SbBool flag) { callbackAll = flag ? TRUE : FALSE; }
+  SbBool isCallbackAll() const { return callbackAll; }
+
   // What the last pre-callbacks answered.
   Response getCurrentResponse() const { return response; }
   void invokePreCallbacks(const SoNode * node);
@@ -154,6 +159,7 @@ private:
 
   SbViewportRegion viewportRegion;
   Response response;
+  SbBool callbackAll = FALSE;
   std::vector<NodeEntry> preCallbacks;
   std::vector<NodeEntry> postCallbacks;
   std::vector<NodeEntry> preTailCallbacks;

@@ -4,6 +4,7 @@
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/elements/SoCacheElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
@@ -178,6 +179,7 @@ SoGLRenderAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoGLRenderAction, SoAction);
   SO_ACTION_ADD_METHOD(SoNode, SoNode::GLRenderS);
+  SO_ENABLE(SoGLRenderAction, SoUnitsElement);
   SO_ENABLE(SoGLRenderAction, SoSwitchElement);
   SO_ENABLE(SoGLRenderAction, SoOverrideElement);
   SO_ENABLE(SoGLRenderAction, SoGLModelMatrixElement);

@@ -1,6 +1,7 @@
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 
 #include <Inventor/SoPath.h>
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCoordinateElement.h>
@@ -24,6 +25,7 @@ SoGetBoundingBoxAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoGetBoundingBoxAction, SoAction);
   SO_ACTION_ADD_METHOD(SoNode, SoGetBoundingBoxAction::traverseNode);
+  SO_ENABLE(SoGetBoundingBoxAction, SoUnitsElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoModelMatrixElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoViewingMatrixElement);
   SO_ENABLE(SoGetBoundingBoxAction, SoProjectionMatrixElement);

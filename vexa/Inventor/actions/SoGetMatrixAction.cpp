@@ -1,5 +1,6 @@
 #include <Inventor/actions/SoGetMatrixAction.h>
 
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/elements/SoViewportRegionElement.h>
 #include <Inventor/nodes/SoNode.h>
@@ -11,6 +12,7 @@ SoGetMatrixAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoGetMatrixAction, SoAction);
   SO_ACTION_ADD_METHOD(SoNode, SoNode::getMatrixS);
+  SO_ENABLE(SoGetMatrixAction, SoUnitsElement);
   SO_ENABLE(SoGetMatrixAction, SoViewportRegionElement);
   SO_ENABLE(SoGetMatrixAction, SoSwitchElement);
 }

@@ -1,5 +1,6 @@
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
 #include <Inventor/elements/SoCoordinateElement.h>
@@ -28,6 +29,7 @@ SoGetPrimitiveCountAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoGetPrimitiveCountAction, SoAction);
   SO_ACTION_ADD_METHOD(SoNode, SoNode::getPrimitiveCountS);
+  SO_ENABLE(SoGetPrimitiveCountAction, SoUnitsElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoModelMatrixElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoViewingMatrixElement);
   SO_ENABLE(SoGetPrimitiveCountAction, SoProjectionMatrixElement);

@@ -1,5 +1,6 @@
 #include <Inventor/actions/SoPickAction.h>
 
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/elements/SoClipPlaneElement.h>
 #include <Inventor/elements/SoComplexityElement.h>
 #include <Inventor/elements/SoComplexityTypeElement.h>
@@ -30,6 +31,7 @@ SoPickAction::initClass()
 {
   SO_ACTION_INTERNAL_INIT_CLASS(SoPickAction, SoAction);
   SO_ACTION_ADD_METHOD(SoNode, SoNode::pickS);
+  SO_ENABLE(SoPickAction, SoUnitsElement);
   SO_ENABLE(SoPickAction, SoModelMatrixElement);
   SO_ENABLE(SoPickAction, SoViewingMatrixElement);
   SO_ENABLE(SoPickAction, SoProjectionMatrixElement);

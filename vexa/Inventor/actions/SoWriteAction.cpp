@@ -10,10 +10,14 @@
 #include <Inventor/fields/SoFieldData.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoGlobalField.h>
+#include <Inventor/nodekits/SoBaseKit.h>
+#include <Inventor/nodekits/SoKitDefaultMarks.h>
 #include <Inventor/nodes/SoNode.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -79,7 +83,26 @@ struct WriteTable {
     return SbName(name.c_str());
   }
 
+  // The name a file of the output's dialect knows the type of base by:
+  // VRML97 files name VRML nodes without their "VRML"; anything else keeps
+  // its own name there, which VRML97 readers may not know (told once).
+  const char * typeNameOf(const SoBase * base)
+  {
+    const char * name = base->getFileFormatName();
+    if (!out->isVRML2()) return name;
+    if (std::strncmp(name, "VRML", 4) == 0 && name[4] != '\0') return name + 4;
+    if (!warnedForeign && base->isOfType(SoNode::getClassTypeId())) {
+      warnedForeign = TRUE;
+      SoDebugError::postWarning("SoWriteAction::apply", "a %s is not a VRML97 node; it is written as it is", name);
+    }
+    return name;
+  }
+
   SoOutput * out;
+  // The kits met, with their part fields' default marks saved until the
+  // write ends.
+  SoKitDefaultMarks kitMarks;
+  SbBool warnedForeign = FALSE;
   std::unordered_map<const SoBase *, Entry> entries;
   std::set<std::string> usedNames;
   std::map<std::string, const SoBase *> defined;
@@ -164,7 +187,7 @@ beginObject(WriteTable & table, const SoBase * base)
     out->write(e.defName.getString());
     out->write(' ');
   }
-  out->write(base->getTypeId().getName().getString());
+  out->write(table.typeNameOf(base));
   out->write(" {\n");
   out->incrementIndent();
   e.open = TRUE;
@@ -185,11 +208,31 @@ endObject(WriteTable & table, const SoBase * base)
   if (!isInline) out->write('\n');
 }
 
+// A node of a type no class reads describes its fields, or they would not
+// read back.
+void
+writeFieldDescriptions(SoOutput * out, const SoFieldContainer * container, const SoFieldData * data)
+{
+  if (data->getNumFields() == 0) return;
+  out->indent();
+  out->write("fields [ ");
+  for (int i = 0; i < data->getNumFields(); ++i) {
+    if (i > 0) out->write(", ");
+    out->write(data->getField(container, i)->getTypeId().getName().getString());
+    out->write(' ');
+    out->write(data->getFieldName(i).getString());
+  }
+  out->write(" ]\n");
+}
+
 void
 writeFields(SoOutput * out, const SoFieldContainer * container)
 {
   const SoFieldData * data = container->getFieldData();
-  if (data) data->write(out, container);
+  if (!data) return;
+  if (container->isOfType(SoUnknownNode::getClassTypeId()) && !isCounting(out))
+    writeFieldDescriptions(out, container, data);
+  data->write(out, container);
 }
 
 void writeBase(WriteTable & table, const SoBase * base);
@@ -360,6 +403,9 @@ SoWriteAction::beginNode(const SoNode * node)
   }
   if (isCounting(output)) {
     if (!countMeeting(*table, node)) return FALSE;
+    // A kit marks the parts it leaves out before its fields are counted.
+    if (node->isOfType(SoBaseKit::getClassTypeId()))
+      table->kitMarks.prepare(const_cast<SoBaseKit *>(static_cast<const SoBaseKit *>(node)));
   } else if (!beginObject(*table, node)) {
     return FALSE;
   }

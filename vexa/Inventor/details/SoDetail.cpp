@@ -2,6 +2,7 @@
 
 #include <Inventor/details/SoFaceDetail.h>
 #include <Inventor/details/SoLineDetail.h>
+#include <Inventor/details/SoNodeKitDetail.h>
 #include <Inventor/details/SoPointDetail.h>
 #include <Inventor/details/SoTextDetail.h>
 #include <vx/atexit.h>
@@ -38,6 +39,7 @@ SoDetail::initClasses()
   SoLineDetail::initClass();
   SoFaceDetail::initClass();
   SoTextDetail::initClass();
+  SoNodeKitDetail::initClass();
 }
 
 void

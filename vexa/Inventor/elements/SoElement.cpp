@@ -59,6 +59,7 @@
 #include <Inventor/elements/SoShapeHintsElement.h>
 #include <Inventor/elements/SoShapeStyleElement.h>
 #include <Inventor/elements/SoSwitchElement.h>
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/elements/SoTextureCoordinateBindingElement.h>
 #include <Inventor/elements/SoTextureCoordinateElement.h>
 #include <Inventor/elements/SoTextureMatrixElement.h>
@@ -124,6 +125,7 @@ SoElement::initElements()
   SoPickStyleElement::initClass();
   SoProjectionMatrixElement::initClass();
   SoSwitchElement::initClass();
+  SoUnitsElement::initClass();
   SoViewVolumeElement::initClass();
   SoViewingMatrixElement::initClass();
   SoViewportRegionElement::initClass();

@@ -8,6 +8,9 @@
 #include <Inventor/misc/SoNotList.h>
 #include <vx/atexit.h>
 
+#include <algorithm>
+#include <vector>
+
 SoType SoEngine::classTypeId;
 SoFieldData * SoEngine::inputData = nullptr;
 SoEngineOutputData * SoEngine::outputData = nullptr;
@@ -95,6 +98,51 @@ SoEngine::getByName(const SbName & name)
   return static_cast<SoEngine *>(SoBase::getNamedBase(name, getClassTypeId()));
 }
 
+// -- copying ---------------------------------------------------------------
+
+SoEngine *
+SoEngine::copy() const
+{
+  initCopyDict();
+  SoEngine * result = static_cast<SoEngine *>(findCopy(this, TRUE));
+  if (result) result->ref();
+  copyDone();
+  if (result) result->unrefNoDelete();
+  return result;
+}
+
+SoFieldContainer *
+SoEngine::copyThroughConnection() const
+{
+  SoFieldContainer * copy = checkCopy(this);
+  if (copy) return copy;
+  if (!shouldCopy()) return const_cast<SoEngine *>(this);
+  return findCopy(this, TRUE);
+}
+
+SbBool
+SoEngine::shouldCopy() const
+{
+  // Engines may feed each other in a ring: one met again while asked
+  // about leads nowhere new.
+  static std::vector<const SoEngine *> asking;
+  if (std::find(asking.begin(), asking.end(), this) != asking.end()) return FALSE;
+  asking.push_back(this);
+  SbBool copy = FALSE;
+  const SoFieldData * inputs = getFieldData();
+  for (int i = 0; !copy && inputs && i < inputs->getNumFields(); ++i) {
+    const SoField * input = inputs->getField(this, i);
+    SoField * field = nullptr;
+    SoEngineOutput * output = nullptr;
+    if (input->getConnectedField(field) && field && field->getContainer())
+      copy = checkCopy(field->getContainer()) != nullptr;
+    if (!copy && input->getConnectedEngine(output) && output && output->getContainer())
+      copy = checkCopy(output->getContainer()) != nullptr || output->getContainer()->shouldCopy();
+  }
+  asking.pop_back();
+  return copy;
+}
+
 void
 SoEngine::inputChanged(SoField *)
 {
@@ -125,6 +173,27 @@ SoEngine::notify(SoNotList * list)
   leaveNotification(previous);
 }
 
+// TRUE when an input's own fetch is under way: its masters led to this
+// engine, which closes a connection loop.
+SbBool
+SoEngine::isFetchedByAnInput() const
+{
+  const SoFieldData * inputs = getFieldData();
+  for (int i = 0; inputs && i < inputs->getNumFields(); ++i)
+    if (inputs->getField(this, i)->flags.evaluating) return TRUE;
+  return FALSE;
+}
+
+// The slaves whose fetch led here keep their values, so the loop settles.
+void
+SoEngine::cutLoopAt(const SoEngineOutput * output)
+{
+  for (int i = 0; i < output->getNumConnections(); ++i) {
+    SoField * slave = (*output)[i];
+    if (slave->flags.evaluating) slave->flags.loopCut = TRUE;
+  }
+}
+
 void
 SoEngine::evaluateWrapper()
 {
@@ -133,7 +202,12 @@ SoEngine::evaluateWrapper()
   evaluating = TRUE;
   const SoEngineOutputData * outputs = getOutputData();
   const int count = outputs ? outputs->getNumOutputs() : 0;
-  for (int i = 0; i < count; ++i) outputs->getOutput(this, i)->prepareToWrite();
+  const SbBool loop = isFetchedByAnInput();
+  for (int i = 0; i < count; ++i) {
+    const SoEngineOutput * output = outputs->getOutput(this, i);
+    output->prepareToWrite();
+    if (loop) cutLoopAt(output);
+  }
   evaluate();
   for (int i = 0; i < count; ++i) outputs->getOutput(this, i)->doneWriting();
   evaluating = FALSE;

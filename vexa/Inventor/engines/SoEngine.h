@@ -31,6 +31,15 @@ public:
   // The last engine given the name.
   static SoEngine * getByName(const SbName & name);
 
+  // A new engine of the same type with the same input values, its inputs
+  // connected to the same masters; its outputs feed nothing yet.
+  // Unreferenced.
+  SoEngine * copy() const;
+  // In a copy with connections, an engine whose inputs lead (directly or
+  // through other engines) from what the copy holds is copied once, and the
+  // copies connect to its copy; any other engine stays shared.
+  SoFieldContainer * copyThroughConnection() const override;
+
   // SoEngine's own input and output catalogs (empty), the parents' catalogs
   // of the engine classes deriving directly from it.
   static const SoFieldData ** getInputDataPtr();
@@ -54,6 +63,10 @@ private:
   friend class SoEngineOutput;
 
   static void cleanClass();
+  // TRUE when an input leads from a container the running copy holds.
+  SbBool shouldCopy() const;
+  SbBool isFetchedByAnInput() const;
+  static void cutLoopAt(const SoEngineOutput * output);
 
   static SoType classTypeId;
   static SoFieldData * inputData;

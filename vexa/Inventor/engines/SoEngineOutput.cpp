@@ -62,6 +62,14 @@ SoEngineOutput::operator[](int index) const
   return connections[index];
 }
 
+SoField *
+SoEngineOutput::getSlaveToWrite(int index) const
+{
+  SoField * field = (*this)[index];
+  if (!field || field->isReadOnly() || (field->flags.evaluating && field->flags.loopCut)) return nullptr;
+  return field;
+}
+
 void
 SoEngineOutput::addConnection(SoField * field)
 {

@@ -31,6 +31,10 @@ public:
   // The field written by connection index, of the output's type; NULL when
   // index is out of range.
   SoField * operator[](int index) const;
+  // The field connection index is to be written now, or NULL: a read-only
+  // field, or one whose fetch led back to itself through the engine (a
+  // connection loop), which keeps its value so that the loop settles on one.
+  SoField * getSlaveToWrite(int index) const;
 
   // Called by SoField::connectFrom and disconnect.
   void addConnection(SoField * field);

@@ -179,15 +179,15 @@ public:                                                                         
 #define SO_ENGINE_SET_SF_ENUM_TYPE(_input_, _enumname_) SO_ENGINE_INTERNAL_SET_ENUM_TYPE(_input_, _enumname_)
 #define SO_ENGINE_SET_MF_ENUM_TYPE(_input_, _enumname_) SO_ENGINE_INTERNAL_SET_ENUM_TYPE(_input_, _enumname_)
 
-// Writes every connected field that is not read-only, nothing while the
+// Writes every connected field that getSlaveToWrite gives, nothing while the
 // output is disabled: SO_ENGINE_OUTPUT(sum, SoSFFloat, setValue(3.0f)).
 #define SO_ENGINE_OUTPUT(_engineout_, _fieldtype_, _writeop_)                                      \
   do {                                                                                             \
     const SoEngineOutput & vx_output = this->_engineout_;                                          \
     if (vx_output.isEnabled()) {                                                                   \
       for (int vx_i = 0; vx_i < vx_output.getNumConnections(); ++vx_i) {                           \
-        _fieldtype_ * vx_field = static_cast<_fieldtype_ *>(vx_output[vx_i]);                      \
-        if (vx_field && !vx_field->isReadOnly()) vx_field->_writeop_;                              \
+        _fieldtype_ * vx_field = static_cast<_fieldtype_ *>(vx_output.getSlaveToWrite(vx_i));      \
+        if (vx_field) vx_field->_writeop_;                                                         \
       }                                                                                            \
     }                                                                                              \
   } while (0)

@@ -244,6 +244,7 @@ SoField::SoField() : container(nullptr), pimpl(nullptr), notifyStamp(0)
   flags.connectionEnabled = TRUE;
   flags.dirty = FALSE;
   flags.evaluating = FALSE;
+  flags.loopCut = FALSE;
   flags.quiet = FALSE;
   flags.carrier = FALSE;
   flags.fieldType = NORMAL_FIELD;
@@ -680,6 +681,34 @@ SoField::isConnectionEnabled() const
   return flags.connectionEnabled;
 }
 
+namespace {
+
+// The master a copied connection leads to: the same field or output of the
+// container's copy, or the master itself when its container is not copied.
+SoField *
+copiedField(SoField * master)
+{
+  const SoFieldContainer * container = master->getContainer();
+  SoFieldContainer * copy = container ? container->copyThroughConnection() : nullptr;
+  SbName name;
+  if (!copy || copy == container || !container->getFieldName(master, name)) return master;
+  SoField * copied = copy->getField(name);
+  return copied ? copied : master;
+}
+
+SoEngineOutput *
+copiedOutput(SoEngineOutput * master)
+{
+  SoEngine * engine = master->getContainer();
+  SoEngine * copy = engine ? static_cast<SoEngine *>(engine->copyThroughConnection()) : nullptr;
+  SbName name;
+  if (!copy || copy == engine || !engine->getOutputName(master, name)) return master;
+  SoEngineOutput * copied = copy->getOutput(name);
+  return copied ? copied : master;
+}
+
+} // namespace
+
 void
 SoField::copyConnection(const SoField * fromField)
 {
@@ -688,9 +717,9 @@ SoField::copyConnection(const SoField * fromField)
   for (size_t i = 0; i < masters.size(); ++i) {
     const SbBool append = i > 0 ? TRUE : FALSE;
     if (masters[i].output)
-      connectFrom(masters[i].output, FALSE, append);
+      connectFrom(copiedOutput(masters[i].output), FALSE, append);
     else
-      connectFrom(masters[i].field, FALSE, append);
+      connectFrom(copiedField(masters[i].field), FALSE, append);
   }
 }
 
@@ -706,6 +735,8 @@ SoField::evaluateConnection() const
   {
     const QuietScope quiet(this);
     if (master.field) {
+      // A master whose own fetch is under way led back here: a loop.
+      if (master.field->flags.evaluating) master.field->flags.loopCut = TRUE;
       master.field->evaluate();
       if (master.convert)
         master.convert(master.field, self);
@@ -716,6 +747,7 @@ SoField::evaluateConnection() const
     }
   }
   self->flags.evaluating = FALSE;
+  self->flags.loopCut = FALSE;
   self->flags.dirty = FALSE;
 }
 
@@ -905,7 +937,7 @@ SoField::shouldWrite() const
 void
 SoField::countWriteRefs(SoOutput * out) const
 {
-  if (isConnected() && connectionWriter) connectionWriter(this, out);
+  if (isConnected() && !out->isVRML2() && connectionWriter) connectionWriter(this, out);
 }
 
 void
@@ -918,6 +950,13 @@ SoField::write(SoOutput * out, const SbName & name) const
   evaluate();
   out->indent();
   out->write(name.getString());
+  if (out->isVRML2()) {
+    // VRML97 knows neither ignored fields nor connections: the value alone.
+    out->write(' ');
+    writeValue(out);
+    out->write('\n');
+    return;
+  }
   if (!isDefault()) {
     out->write(' ');
     writeValue(out);

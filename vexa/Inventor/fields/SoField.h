@@ -86,7 +86,9 @@ public:
   // A disabled connection is kept but the field ignores its master.
   void enableConnection(SbBool flag);
   SbBool isConnectionEnabled() const;
-  // Connects this field to the masters of fromField.
+  // Connects this field to the masters of fromField. Inside a copy with
+  // connections the masters are those of the copy: the copied fields and
+  // engine outputs where their containers are copied.
   void copyConnection(const SoField * fromField);
 
   // Fetches a fresh value from the master when the master changed since.
@@ -163,6 +165,7 @@ protected:
   };
 
 private:
+  friend class SoEngine;
   friend class SoEngineOutput;
   friend class SoFieldP;
 
@@ -189,6 +192,9 @@ private:
     // The master changed since the value was last fetched.
     unsigned int dirty : 1;
     unsigned int evaluating : 1;
+    // A fetch of the master led back to this field (a connection loop): the
+    // engine in the loop leaves the field as it was, so the loop settles.
+    unsigned int loopCut : 1;
     // Changes do not notify: a fetch, an engine writing during a fetch, a
     // value being read.
     unsigned int quiet : 1;

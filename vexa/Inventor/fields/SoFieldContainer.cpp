@@ -208,6 +208,13 @@ copyDicts()
 
 } // namespace
 
+SoFieldContainer *
+SoFieldContainer::copyThroughConnection() const
+{
+  SoFieldContainer * copy = checkCopy(this);
+  return copy ? copy : const_cast<SoFieldContainer *>(this);
+}
+
 void
 SoFieldContainer::initCopyDict()
 {

@@ -61,6 +61,10 @@ public:
   // when no copy runs.
   static SoFieldContainer * findCopy(const SoFieldContainer * orig, const SbBool copyConnections);
   static void copyDone();
+  // Where a connection from this container leads in the copy running now:
+  // to its copy when it has one, else to the container itself (engines
+  // copy themselves when the copy reaches their inputs).
+  virtual SoFieldContainer * copyThroughConnection() const;
 
   SbBool readInstance(SoInput * in, unsigned short flags) override;
 

@@ -192,6 +192,9 @@ SoFieldData::write(SoOutput * out, const SoFieldContainer * object) const
 {
   for (int i = 0; i < getNumFields(); ++i) {
     const SoField * field = getField(object, i);
+    // Events pass between nodes while a scene runs; they have no value to keep.
+    const int kind = field->getFieldType();
+    if (kind == SoField::EVENTIN_FIELD || kind == SoField::EVENTOUT_FIELD) continue;
     if (field->shouldWrite()) field->write(out, getFieldName(i));
   }
 }
@@ -200,15 +203,21 @@ void
 SoFieldData::overlay(SoFieldContainer * to, const SoFieldContainer * from, SbBool copyConnections) const
 {
   if (!to || !from || to == from) return;
-  for (int i = 0; i < getNumFields(); ++i) {
-    const SoField * source = getField(from, i);
-    SoField * target = to->getField(getFieldName(i));
-    if (!target || target->getTypeId() != source->getTypeId()) continue;
-    target->copyFrom(*source);
-    if (target->isIgnored() != source->isIgnored()) target->setIgnored(source->isIgnored());
-    target->setDefault(source->isDefault());
-    if (copyConnections && source->isConnected()) target->copyConnection(source);
-  }
+  for (int i = 0; i < getNumFields(); ++i) overlayField(to, from, i, copyConnections);
+}
+
+void
+SoFieldData::overlayField(SoFieldContainer * to, const SoFieldContainer * from, int index,
+                          SbBool copyConnections) const
+{
+  if (!to || !from || to == from || index < 0 || index >= getNumFields()) return;
+  const SoField * source = getField(from, index);
+  SoField * target = to->getField(getFieldName(index));
+  if (!target || target->getTypeId() != source->getTypeId()) return;
+  target->copyFrom(*source);
+  if (target->isIgnored() != source->isIgnored()) target->setIgnored(source->isIgnored());
+  target->setDefault(source->isDefault());
+  if (copyConnections && source->isConnected()) target->copyConnection(source);
 }
 
 SbBool

@@ -28,6 +28,8 @@ public:
   // A name already present keeps its first entry.
   void addField(SoFieldContainer * base, const char * name, const SoField * field);
   void overlay(SoFieldContainer * to, const SoFieldContainer * from, SbBool copyConnections) const;
+  // The overlay of field index alone.
+  void overlayField(SoFieldContainer * to, const SoFieldContainer * from, int index, SbBool copyConnections) const;
 
   int getNumFields() const { return static_cast<int>(fields.size()); }
   // The name of field index, the empty name when index is out of range.

@@ -173,6 +173,8 @@ SoMField::readValue(SoInput * in)
     return read1Value(in, 0);
   }
   // Every value consumes input, so the list is as long as the text allows.
+  // Commas between values are optional: many writers separate values by
+  // white space alone.
   int count = 0;
   for (;;) {
     if (!in->read(c)) return FALSE;
@@ -184,7 +186,7 @@ SoMField::readValue(SoInput * in)
     ++count;
     if (!in->read(c)) return FALSE;
     if (c == ']') break;
-    if (c != ',') return FALSE;
+    if (c != ',') in->putBack(c);
   }
   allocValues(count);
   return TRUE;

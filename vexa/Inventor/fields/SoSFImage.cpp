@@ -14,6 +14,8 @@ namespace {
 // 256 MiB: far beyond any texture a scene file carries, small enough that a
 // size read from a damaged file cannot claim the memory of the machine.
 const size_t maxReadBytes = size_t(1) << 28;
+// The sizes are stored as shorts.
+const int maxSide = 32767;
 
 const int pixelsPerLine = 8;
 
@@ -139,8 +141,13 @@ SoSFImage::readValue(SoInput * in)
   if (!in->read(width) || !in->read(height) || !in->read(nc)) return FALSE;
   SbString where;
   const int64_t numPixels = static_cast<int64_t>(std::max(width, 0)) * std::max(height, 0);
-  if (width > 32767 || height > 32767 ||
-      static_cast<uint64_t>(numPixels) * static_cast<uint64_t>(std::max(nc, 0)) > maxReadBytes) {
+  if (width > maxSide || height > maxSide) {
+    in->getLocationString(where);
+    SoDebugError::post("SoSFImage::readValue", "a %d x %d image is wider or higher than the %d pixels a side an image may have %s",
+                       width, height, maxSide, where.getString());
+    return FALSE;
+  }
+  if (static_cast<uint64_t>(numPixels) * static_cast<uint64_t>(std::max(nc, 0)) > maxReadBytes) {
     in->getLocationString(where);
     SoDebugError::post("SoSFImage::readValue",
                        "a %d x %d image of %d components is larger than the %zu bytes an image may have %s",

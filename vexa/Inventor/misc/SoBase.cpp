@@ -9,9 +9,13 @@
 #include <Inventor/fields/SoFieldContainer.h>
 #include <Inventor/misc/SoGlobalField.h>
 #include <Inventor/misc/SoNotList.h>
+#include <Inventor/nodes/SoNode.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 #include <vx/atexit.h>
 
 #include <algorithm>
+#include <iterator>
+#include <list>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -22,10 +26,16 @@ SoType SoBase::classTypeId;
 namespace {
 
 // The names given to objects, both ways. Never destroyed, because objects
-// may outlive SoDB::finish() and static destruction.
+// may outlive SoDB::finish() and static destruction. Each object knows its
+// place in its name's list, so naming and forgetting cost the same however
+// many objects share a name.
 struct NameDictionary {
-  std::unordered_map<const char *, std::vector<SoBase *>> byName;
-  std::unordered_map<const SoBase *, SbName> byObject;
+  struct Entry {
+    SbName name;
+    std::list<SoBase *>::iterator place;
+  };
+  std::unordered_map<const char *, std::list<SoBase *>> byName;
+  std::unordered_map<const SoBase *, Entry> byObject;
 };
 
 NameDictionary &
@@ -48,15 +58,20 @@ forgetName(const SoBase * base)
   NameDictionary & dictionary = names();
   const auto found = dictionary.byObject.find(base);
   if (found == dictionary.byObject.end()) return;
-  std::vector<SoBase *> & holders = dictionary.byName[found->second.getString()];
-  for (auto it = holders.begin(); it != holders.end(); ++it) {
-    if (*it == base) {
-      holders.erase(it);
-      break;
-    }
-  }
-  if (holders.empty()) dictionary.byName.erase(found->second.getString());
+  const auto holders = dictionary.byName.find(found->second.name.getString());
+  holders->second.erase(found->second.place);
+  if (holders->second.empty()) dictionary.byName.erase(holders);
   dictionary.byObject.erase(found);
+}
+
+// TRUE when the object at address base lives and carries name. The address
+// is only a key here: a freed object has left the dictionary.
+SbBool
+carriesName(const SoBase * base, const SbName & name)
+{
+  const NameDictionary & dictionary = names();
+  const auto found = dictionary.byObject.find(base);
+  return found != dictionary.byObject.end() && found->second.name == name;
 }
 
 // A name usable in files: identifier-like characters only, not starting
@@ -153,6 +168,12 @@ SoBase::touch()
   startNotify();
 }
 
+const char *
+SoBase::getFileFormatName() const
+{
+  return getTypeId().getName().getString();
+}
+
 SbBool
 SoBase::isOfType(const SoType type) const
 {
@@ -164,7 +185,7 @@ SoBase::getName() const
 {
   const NameDictionary & dictionary = names();
   const auto found = dictionary.byObject.find(this);
-  return found == dictionary.byObject.end() ? SbName::empty() : found->second;
+  return found == dictionary.byObject.end() ? SbName::empty() : found->second.name;
 }
 
 void
@@ -179,8 +200,9 @@ SoBase::setName(const SbName & newName)
                               newName.getString(), name.getString());
   }
   NameDictionary & dictionary = names();
-  dictionary.byName[name.getString()].push_back(this);
-  dictionary.byObject[this] = name;
+  std::list<SoBase *> & holders = dictionary.byName[name.getString()];
+  holders.push_back(this);
+  dictionary.byObject[this] = NameDictionary::Entry{name, std::prev(holders.end())};
 }
 
 SoBase *
@@ -189,7 +211,7 @@ SoBase::getNamedBase(const SbName & name, SoType type)
   const NameDictionary & dictionary = names();
   const auto found = dictionary.byName.find(name.getString());
   if (found == dictionary.byName.end()) return nullptr;
-  const std::vector<SoBase *> & holders = found->second;
+  const std::list<SoBase *> & holders = found->second;
   for (auto it = holders.rbegin(); it != holders.rend(); ++it)
     if ((*it)->isOfType(type)) return *it;
   return nullptr;
@@ -393,9 +415,39 @@ endsObjectName(char c)
   return c == ',' || c == '[' || c == ']';
 }
 
-// Reads the name after DEF or USE.
+// Reads the digits of an instance suffix ("+3") after a name, or nothing.
+SbString
+readInstanceSuffix(SoInput * in)
+{
+  SbString suffix;
+  char c;
+  if (!in->get(c)) return suffix;
+  if (c != '+') {
+    in->putBack(c);
+    return suffix;
+  }
+  std::string digits;
+  while (in->get(c)) {
+    if (c < '0' || c > '9') {
+      in->putBack(c);
+      break;
+    }
+    digits += c;
+  }
+  if (digits.empty()) {
+    in->putBack('+');
+    return suffix;
+  }
+  suffix = ("+" + digits).c_str();
+  return suffix;
+}
+
+// Reads the name after DEF or USE. Writers that meet several objects of
+// one name tell them apart by a suffix ("leg+0", "leg+1"): key is the name
+// with its suffix, which DEF and USE match, name the part before it, which
+// the object is given.
 SbBool
-readObjectName(SoInput * in, SbName & name)
+readObjectName(SoInput * in, SbName & name, SbName & key)
 {
   if (!in->read(name, FALSE)) return FALSE;
   const char * text = name.getString();
@@ -404,6 +456,9 @@ readObjectName(SoInput * in, SbName & name)
   if (*end) {
     in->putBack(end);
     name = SbName(SbString(text).getSubString(0, static_cast<int>(end - text) - 1));
+    key = name;
+  } else {
+    key = SbName(SbString(name.getString()) + readInstanceSuffix(in));
   }
   return name.getLength() > 0;
 }
@@ -418,20 +473,14 @@ isDefinableName(const SbName & name)
   return TRUE;
 }
 
-// The object a DEF name of in stands for, while it lives: an input keeps
+// The object a DEF key of in stands for, while it lives: an input keeps
 // the names of objects that a failed or finished read may have freed since,
 // and a living object still carries the name it was defined with.
 SoBase *
-findLivingReference(SoInput * in, const SbName & name)
+findLivingReference(SoInput * in, const SbName & key, const SbName & name)
 {
-  SoBase * found = in->findReference(name);
-  if (!found) return nullptr;
-  SoBaseList named;
-  named.addReferences(FALSE);
-  SoBase::getNamedBases(name, named, SoBase::getClassTypeId());
-  for (int i = 0; i < named.getLength(); ++i)
-    if (named[i] == found) return found;
-  return nullptr;
+  SoBase * found = in->findReference(key);
+  return found && carriesName(found, name) ? found : nullptr;
 }
 
 // Type names in VRML97 files lack the "VRML" of the types that read them.
@@ -449,14 +498,14 @@ SbBool
 readUse(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allowOpen)
 {
   SoInput * in = context.in;
-  SbName name;
-  if (!readObjectName(in, name)) {
+  SbName name, key;
+  if (!readObjectName(in, name, key)) {
     postReadError(in, "expected a name after %s%s", "USE");
     return FALSE;
   }
-  SoBase * found = findLivingReference(in, name);
+  SoBase * found = findLivingReference(in, key, name);
   if (!found) {
-    postReadError(in, "unknown name \"%s\" after USE%s", name.getString());
+    postReadError(in, "unknown name \"%s\" after USE%s", key.getString());
     return FALSE;
   }
   if (!found->isOfType(expectedType)) {
@@ -471,6 +520,114 @@ readUse(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allow
   }
   base = found;
   return TRUE;
+}
+
+// Reads "{ body }" into instance, a new object of the type named word, and
+// gives it its DEF name.
+SbBool
+readBody(ReadContext & context, SoBase * instance, const SbName & word, const SbName & defName,
+         const SbName & defKey, SbBool (*readContents)(SoInput *, SoBase *))
+{
+  SoInput * in = context.in;
+  context.made.append(instance);
+  if (defName.getLength() > 0) {
+    instance->setName(defName);
+    in->addReference(defKey, instance);
+  }
+  context.open.push_back(instance);
+  const SbBool bodyRead = readContents(in, instance);
+  context.open.pop_back();
+  if (!bodyRead) return FALSE;
+  if (readChar(in, '}')) return TRUE;
+  char c;
+  if (in->read(c)) {
+    const char found[2] = {c, '\0'};
+    postReadError(in, "expected '}' to close a %s, found \"%s\"", word.getString(), found);
+  } else {
+    postReadError(in, "premature end of input in a %s%s", word.getString());
+  }
+  return FALSE;
+}
+
+SbBool
+readInstanceContents(SoInput * in, SoBase * instance)
+{
+  return instance->readInstance(in, 0);
+}
+
+SbBool
+readDescribedContents(SoInput * in, SoBase * instance)
+{
+  return static_cast<SoUnknownNode *>(instance)->readDescribedInstance(in);
+}
+
+// TRUE, with "{ fields [" consumed, when the body of a node of an unknown
+// type begins with a description of its fields; otherwise nothing is taken.
+SbBool
+startsFieldDescription(SoInput * in)
+{
+  if (!readChar(in, '{')) return FALSE;
+  char c;
+  SbName keyword;
+  if (in->read(c)) {
+    in->putBack(c);
+    if (SbName::isIdentStartChar(c) && in->read(keyword, TRUE)) {
+      if (keyword == "fields" && readChar(in, '[')) return TRUE;
+      in->putBack(keyword.getString());
+    }
+  }
+  in->putBack('{');
+  return FALSE;
+}
+
+// Reads "ROUTE a.f TO b.g" after its keyword. Routes are not run: the
+// first one of a file says so.
+SbBool
+skipRoute(SoInput * in)
+{
+  SbName from, fromField, to, keyword, toField;
+  SbName ignoredKey;
+  if (!readObjectName(in, from, ignoredKey) || !readChar(in, '.') || !in->read(fromField, TRUE) ||
+      !in->read(keyword, TRUE) || keyword != "TO" || !readObjectName(in, to, ignoredKey) || !readChar(in, '.') ||
+      !in->read(toField, TRUE)) {
+    postReadError(in, "expected \"ROUTE node.field TO node.field\"%s%s", "");
+    return FALSE;
+  }
+  if (in->isFirstInFile("ROUTE")) {
+    SbString where;
+    in->getLocationString(where);
+    SoDebugError::postWarning("SoBase::read", "ROUTE statements are read but not run (the first is %s)",
+                              where.getString());
+  }
+  return TRUE;
+}
+
+SbBool readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool allowOpen);
+
+// The statements of VRML97 files that are not objects. A route is skipped
+// and the object after it read; prototypes cannot be read. handled tells
+// whether word was one of them.
+SbBool
+readVrmlStatement(ReadContext & context, const SbName & word, SoBase *& base, SoType expectedType,
+                  SbBool allowOpen, SbBool & handled)
+{
+  SoInput * in = context.in;
+  handled = FALSE;
+  if (!in->isFileVRML2()) return TRUE;
+  if (word == "PROTO" || word == "EXTERNPROTO") {
+    handled = TRUE;
+    postReadError(in, "%s is not read: prototypes are not supported%s", word.getString());
+    return FALSE;
+  }
+  if (word != "ROUTE") return TRUE;
+  handled = TRUE;
+  if (!skipRoute(in)) return FALSE;
+  // What closes the list the route stood in ends the objects here.
+  char c;
+  if (!in->read(c)) return TRUE;
+  in->putBack(c);
+  if (c == '}' || c == ']') return TRUE;
+  return readObject(context, base, expectedType, allowOpen);
 }
 
 SbBool
@@ -494,10 +651,13 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
     return FALSE;
   }
   if (word == "USE") return readUse(context, base, expectedType, allowOpen);
+  SbBool statement;
+  const SbBool statementRead = readVrmlStatement(context, word, base, expectedType, allowOpen, statement);
+  if (statement) return statementRead;
 
-  SbName defName;
+  SbName defName, defKey;
   if (word == "DEF") {
-    if (!readObjectName(in, defName) || !isDefinableName(defName)) {
+    if (!readObjectName(in, defName, defKey) || !isDefinableName(defName)) {
       postReadError(in, "bad name \"%s\" after DEF%s", defName.getString());
       return FALSE;
     }
@@ -510,6 +670,13 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
   }
 
   const SoType type = typeForName(in, word);
+  if (type.isBad() && SoNode::getClassTypeId().isDerivedFrom(expectedType) && startsFieldDescription(in)) {
+    SoUnknownNode * unknown = new SoUnknownNode;
+    unknown->setNodeClassName(word.getString());
+    if (!readBody(context, unknown, word, defName, defKey, &readDescribedContents)) return FALSE;
+    base = unknown;
+    return TRUE;
+  }
   if (type.isBad() || !type.isDerivedFrom(SoBase::getClassTypeId())) {
     postReadError(in, "unknown type \"%s\"%s", word.getString());
     return FALSE;
@@ -531,24 +698,7 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
     postReadError(in, "cannot create an instance of %s%s", word.getString());
     return FALSE;
   }
-  context.made.append(instance);
-  if (defName.getLength() > 0) {
-    instance->setName(defName);
-    in->addReference(defName, instance);
-  }
-  context.open.push_back(instance);
-  const SbBool bodyRead = instance->readInstance(in, 0);
-  context.open.pop_back();
-  if (!bodyRead) return FALSE;
-  if (!readChar(in, '}')) {
-    if (in->read(c)) {
-      const char found[2] = {c, '\0'};
-      postReadError(in, "expected '}' to close a %s, found \"%s\"", word.getString(), found);
-    } else {
-      postReadError(in, "premature end of input in a %s%s", word.getString());
-    }
-    return FALSE;
-  }
+  if (!readBody(context, instance, word, defName, defKey, &readInstanceContents)) return FALSE;
   base = instance;
   return TRUE;
 }

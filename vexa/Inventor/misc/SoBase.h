@@ -29,6 +29,9 @@ public:
 
   virtual SoType getTypeId() const = 0;
   SbBool isOfType(const SoType type) const;
+  // The type name files give the object: its type's name, unless the object
+  // stands for a type of the file that no class reads.
+  virtual const char * getFileFormatName() const;
 
   virtual SbName getName() const;
   // Characters that cannot appear in a file name are replaced by '_', with a

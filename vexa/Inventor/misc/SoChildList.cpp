@@ -20,10 +20,8 @@ SoChildList::SoChildList(SoNode * parentNode, const SoChildList & list) : parent
 SoChildList::~SoChildList()
 {
   // The parent goes away: the children must no longer tell it anything.
-  for (int i = 0; i < getLength(); ++i) {
-    SoNode * child = get(i);
-    if (child) child->removeAuditor(parent, SoNotRec::PARENT);
-  }
+  for (const auto & held : occurrences) const_cast<SoNode *>(held.first)->removeAuditor(parent, SoNotRec::PARENT);
+  occurrences.clear();
   SoNodeList::truncate(0);
 }
 
@@ -32,13 +30,16 @@ SoChildList::holdChild(SoNode * child)
 {
   // One auditor entry per distinct child: a child held twice tells its
   // parent once.
-  if (find(child) < 0) child->addAuditor(parent, SoNotRec::PARENT);
+  if (occurrences[child]++ == 0) child->addAuditor(parent, SoNotRec::PARENT);
 }
 
 void
 SoChildList::releaseChild(SoNode * child)
 {
-  if (find(child) < 0) child->removeAuditor(parent, SoNotRec::PARENT);
+  const auto found = occurrences.find(child);
+  if (found == occurrences.end() || --found->second > 0) return;
+  occurrences.erase(found);
+  child->removeAuditor(parent, SoNotRec::PARENT);
 }
 
 void

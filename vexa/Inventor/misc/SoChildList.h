@@ -4,6 +4,8 @@
 #include <Inventor/SbPList.h>
 #include <Inventor/SoNodeList.h>
 
+#include <unordered_map>
+
 class SoAction;
 class SoNode;
 class SoPath;
@@ -42,6 +44,11 @@ public:
   // the last index is taken again from the action's path code, so edits of
   // the list during the traversal, which the paths follow, are respected.
   void traverseInPath(SoAction * action, const int numIndices, const int * indices);
+  // Traverses the child at index (which must be valid) and answers the
+  // index it has afterwards: an insertion left of it during its traversal
+  // moves it on. Groups with rules of their own about which children they
+  // traverse go on from there, so that no child is met twice.
+  int traverseChild(SoAction * action, const int index);
 
   void addPathAuditor(SoPath * path);
   void removePathAuditor(SoPath * path);
@@ -50,8 +57,7 @@ private:
   SoChildList(const SoChildList &) = delete;
   SoChildList & operator=(const SoChildList &) = delete;
 
-  // Answers the index the child has after its traversal.
-  int traverseChild(SoAction * action, const int index);
+  // Call before the child enters the list, and releaseChild after it left.
   void holdChild(SoNode * child);
   // Stops the parent auditing child unless child is still in the list.
   void releaseChild(SoNode * child);
@@ -61,6 +67,9 @@ private:
 
   SoNode * parent;
   SbPList auditors;
+  // How often each child stands in the list, so that holding and releasing
+  // a child never searches the list.
+  std::unordered_map<const SoNode *, int> occurrences;
 };
 
 #endif

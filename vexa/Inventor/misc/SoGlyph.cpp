@@ -1,5 +1,7 @@
 #include <Inventor/misc/SoGlyph.h>
 
+#include <Inventor/elements/SoFontNameElement.h>
+#include <Inventor/elements/SoFontSizeElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoFontLib.h>
 
@@ -490,6 +492,18 @@ SoGlyph::getGlyph(const SbName & fontName, const SbVec2s & size, unsigned int co
   key.code = checkCode(code);
   key.face = SoFontLib::getFace(fontName);
   return SoGlyphP::fetch(key);
+}
+
+SoGlyph *
+SoGlyph::getGlyph(SoState * state, unsigned int code, const SbVec2s & size, float angle)
+{
+  if (size != SbVec2s(0, 0)) return getGlyph(SoFontNameElement::get(state), size, code, angle);
+  // Sizes beyond the cap are capped with a warning by the pixel-size check;
+  // the clamp only keeps the conversion to short defined.
+  const float fontSize = SoFontSizeElement::get(state);
+  const float clamped = std::isfinite(fontSize) ? std::min(std::max(std::round(fontSize), -1.0f), 32767.0f) : 0.0f;
+  const short pixels = static_cast<short>(clamped);
+  return getGlyph(SoFontNameElement::get(state), SbVec2s(pixels, pixels), code, angle);
 }
 
 const SoGlyph *

@@ -7,6 +7,7 @@
 #include <Inventor/SbVec2s.h>
 
 class SoGlyphP;
+class SoState;
 
 // One character of one font, shared and reference-counted: glyphs are cached
 // per face, size, angle and code, and every getGlyph hands out a reference
@@ -20,6 +21,11 @@ public:
   // size: the em in pixels (width, height); (0, 0) is the default 10 pixels
   // and a single 0 takes the other side. angle: radians, counter-clockwise.
   static SoGlyph * getGlyph(const SbName & fontName, const SbVec2s & size, unsigned int code,
+                            float angle = 0.0f);
+  // The bitmap glyph in the traversal's font: the name of
+  // SoFontNameElement and, for size (0, 0), the size of SoFontSizeElement
+  // in pixels, rounded; any other size is used as above.
+  static SoGlyph * getGlyph(SoState * state, unsigned int code, const SbVec2s & size = SbVec2s(0, 0),
                             float angle = 0.0f);
   // complexity from 0 (coarse) to 1 (fine) sets how closely the flattened
   // outline follows the curves.

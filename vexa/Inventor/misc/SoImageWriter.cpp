@@ -4,8 +4,13 @@
 
 #include <png.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -31,6 +36,101 @@ checkImage(const char * source, const unsigned char * pixels, int width, int hei
     SoDebugError::post(source, "invalid component count %d (1 to 4)", components);
     return false;
   }
+  return true;
+}
+
+// A file written whole or not at all. A regular file (or a name not taken
+// yet) is written to a temporary file beside it, which replaces it only once
+// everything is written, so a failure leaves the previous file as it was.
+// A symbolic link is followed, so the link stays and its target is
+// replaced. Anything else (a device, a pipe) is written in place. Nothing
+// that the writer did not create is ever removed.
+class FileReplacement {
+public:
+  FileReplacement(const char * source, const char * fileName) : source(source), target(fileName) {}
+  FileReplacement(const FileReplacement &) = delete;
+  FileReplacement & operator=(const FileReplacement &) = delete;
+  ~FileReplacement()
+  {
+    if (file) std::fclose(file);
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+  }
+
+  FILE * open();
+  // Closes the file and, when written is TRUE and closing succeeds, puts it
+  // in place. Answers whether the file is in place.
+  bool finish(bool written);
+
+private:
+  bool openTemporary(const std::string & path);
+
+  const char * source;
+  std::string target;
+  std::string temporary;
+  FILE * file = nullptr;
+};
+
+std::string
+resolvedTarget(const std::string & name)
+{
+  struct stat link;
+  if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return name;
+  char * resolved = ::realpath(name.c_str(), nullptr);
+  if (!resolved) return name;
+  const std::string path(resolved);
+  std::free(resolved);
+  return path;
+}
+
+FILE *
+FileReplacement::open()
+{
+  struct stat st;
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    file = std::fopen(target.c_str(), "wb");
+  } else {
+    const std::string path = resolvedTarget(target);
+    if (openTemporary(path)) target = path;
+  }
+  if (!file) SoDebugError::post(source, "cannot open '%s' for writing: %s", target.c_str(), std::strerror(errno));
+  return file;
+}
+
+bool
+FileReplacement::openTemporary(const std::string & path)
+{
+  const size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string pattern = dir + "." + base + ".XXXXXX";
+  const int fd = ::mkstemp(&pattern[0]);
+  if (fd < 0) return false;
+  temporary = pattern;
+  // mkstemp makes the file private; the picture gets the usual mode.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  file = ::fdopen(fd, "wb");
+  if (!file) ::close(fd);
+  return file != nullptr;
+}
+
+bool
+FileReplacement::finish(bool written)
+{
+  const bool closed = std::fclose(file) == 0;
+  file = nullptr;
+  if (written && !closed) {
+    SoDebugError::post(source, "cannot write '%s': %s", target.c_str(), std::strerror(errno));
+    written = false;
+  }
+  if (!written || temporary.empty()) return written;
+  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    SoDebugError::post(source, "cannot replace '%s': %s", target.c_str(), std::strerror(errno));
+    return false;
+  }
+  temporary.clear();
   return true;
 }
 
@@ -244,8 +344,13 @@ SoImageWriter::writePNG(const char * fileName, const unsigned char * pixels, int
 {
   const char * const source = "SoImageWriter::writePNG";
   if (!checkImage(source, pixels, width, height, components)) return FALSE;
+  if (!fileName || !*fileName) {
+    SoDebugError::post(source, "no file name given");
+    return FALSE;
+  }
+  FileReplacement replacement(source, fileName);
   PngJob job;
-  job.file = openFile(source, fileName, "wb");
+  job.file = replacement.open();
   if (!job.file) return FALSE;
 
   // libpng takes non-const rows but only reads them when no transform is set.
@@ -265,12 +370,7 @@ SoImageWriter::writePNG(const char * fileName, const unsigned char * pixels, int
     written = true;
   }
   png_destroy_write_struct(&job.png, &job.info);
-  if (std::fclose(job.file) != 0 && written) {
-    SoDebugError::post(source, "cannot write '%s': %s", fileName, std::strerror(errno));
-    written = false;
-  }
-  if (!written) std::remove(fileName);
-  return written ? TRUE : FALSE;
+  return replacement.finish(written) ? TRUE : FALSE;
 }
 
 SbBool
@@ -304,15 +404,15 @@ SoImageWriter::writeRGB(const char * fileName, const unsigned char * pixels, int
 {
   const char * const source = "SoImageWriter::writeRGB";
   if (!checkImage(source, pixels, width, height, components)) return FALSE;
-  FILE * file = openFile(source, fileName, "wb");
-  if (!file) return FALSE;
-  bool written = writeRGB(file, pixels, width, height, components, bottomRowFirst);
-  if (std::fclose(file) != 0 && written) {
-    SoDebugError::post(source, "cannot write '%s': %s", fileName, std::strerror(errno));
-    written = false;
+  if (!fileName || !*fileName) {
+    SoDebugError::post(source, "no file name given");
+    return FALSE;
   }
-  if (!written) std::remove(fileName);
-  return written ? TRUE : FALSE;
+  FileReplacement replacement(source, fileName);
+  FILE * file = replacement.open();
+  if (!file) return FALSE;
+  const bool written = writeRGB(file, pixels, width, height, components, bottomRowFirst);
+  return replacement.finish(written) ? TRUE : FALSE;
 }
 
 SbBool

@@ -1,7 +1,12 @@
 #include <Inventor/misc/SoLevelChoice.h>
 
+#include <Inventor/SbViewVolume.h>
 #include <Inventor/actions/SoAction.h>
+#include <Inventor/elements/SoModelMatrixElement.h>
+#include <Inventor/elements/SoViewVolumeElement.h>
+#include <Inventor/fields/SoMFFloat.h>
 #include <Inventor/misc/SoChildList.h>
+#include <Inventor/misc/SoState.h>
 
 #include <vector>
 
@@ -28,4 +33,22 @@ SoLevelChoice::clampToChildren(const int level, const int numChildren)
 {
   if (numChildren <= 0) return -1;
   return level < numChildren ? level : numChildren - 1;
+}
+
+int
+SoLevelChoice::levelByDistance(SoAction * action, const SbVec3f & center, const SoMFFloat & range,
+                               const int numChildren)
+{
+  if (numChildren == 0) return -1;
+  SoState * state = action->getState();
+  const int numRanges = range.getNum();
+  if (numRanges == 0 || !state->isElementEnabled(SoViewVolumeElement::getClassStackIndex())) return 0;
+
+  SbVec3f worldCenter;
+  SoModelMatrixElement::get(state).multVecMatrix(center, worldCenter);
+  const float distance = (worldCenter - SoViewVolumeElement::get(state).getProjectionPoint()).length();
+  const float * ranges = range.getValues(0);
+  int level = 0;
+  while (level < numRanges && !(distance < ranges[level])) ++level;
+  return clampToChildren(level, numChildren);
 }

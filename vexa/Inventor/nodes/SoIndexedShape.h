@@ -41,9 +41,10 @@ protected:
   void layOutIndexed(SoState * state, SoVertexRuns::Kind kind, SbBool generateNormals, SoVertexRuns & runs,
                      const char * source);
 
-private:
   // The list an indexed binding reads: its own, or coordIndex.
   const SoMFInt32 & indicesOr(const SoMFInt32 & list) const;
+
+private:
   SbBool setUpNormals(SoState * state, SbBool generateNormals, SoVertexRuns & runs, SoVertexBinding & normals);
   static void warnMissing(const char * source, const char * what, int missing);
 };

@@ -45,19 +45,7 @@ SoLOD::addFields()
 int
 SoLOD::whichToTraverse(SoAction * action)
 {
-  const int numChildren = getNumChildren();
-  if (numChildren == 0) return -1;
-  SoState * state = action->getState();
-  const int numRanges = range.getNum();
-  if (numRanges == 0 || !state->isElementEnabled(SoViewVolumeElement::getClassStackIndex())) return 0;
-
-  SbVec3f worldCenter;
-  SoModelMatrixElement::get(state).multVecMatrix(center.getValue(), worldCenter);
-  const float distance = (worldCenter - SoViewVolumeElement::get(state).getProjectionPoint()).length();
-  const float * ranges = range.getValues(0);
-  int level = 0;
-  while (level < numRanges && !(distance < ranges[level])) ++level;
-  return SoLevelChoice::clampToChildren(level, numChildren);
+  return SoLevelChoice::levelByDistance(action, center.getValue(), range, getNumChildren());
 }
 
 void

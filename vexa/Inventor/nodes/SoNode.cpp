@@ -17,10 +17,15 @@
 #include <Inventor/fields/SoMFNode.h>
 #include <Inventor/fields/SoSFNode.h>
 #include <Inventor/misc/SoChildList.h>
+#include <Inventor/nodekits/SoAppearanceKit.h>
+#include <Inventor/nodekits/SoBaseKit.h>
+#include <Inventor/nodekits/SoInteractionKit.h>
+#include <Inventor/nodekits/SoNodeKitListPart.h>
 #include <Inventor/nodes/SoAnnotation.h>
 #include <Inventor/nodes/SoAsciiText.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCallback.h>
+#include <Inventor/nodes/SoEventCallback.h>
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoClipPlane.h>
 #include <Inventor/nodes/SoComplexity.h>
@@ -39,6 +44,14 @@
 #include <Inventor/nodes/SoImage.h>
 #include <Inventor/nodes/SoIndexedFaceSet.h>
 #include <Inventor/nodes/SoIndexedLineSet.h>
+#include <Inventor/nodes/SoIndexedTriangleStripSet.h>
+#include <Inventor/nodes/SoFile.h>
+#include <Inventor/nodes/SoLabel.h>
+#include <Inventor/nodes/SoTexture2Transform.h>
+#include <Inventor/nodes/SoUnits.h>
+#include <Inventor/nodes/SoWWWAnchor.h>
+#include <Inventor/nodes/SoWWWInline.h>
+#include <Inventor/VRMLnodes/SoVRMLNode.h>
 #include <Inventor/nodes/SoIndexedShape.h>
 #include <Inventor/nodes/SoInfo.h>
 #include <Inventor/nodes/SoLOD.h>
@@ -85,6 +98,7 @@
 #include <Inventor/nodes/SoTriangleStripSet.h>
 #include <Inventor/nodes/SoVertexProperty.h>
 #include <Inventor/nodes/SoVertexShape.h>
+#include <Inventor/nodes/SoUnknownNode.h>
 #include <vx/atexit.h>
 
 SoType SoNode::classTypeId;
@@ -100,22 +114,6 @@ nextNodeId()
 {
   static uint32_t counter = 0;
   return ++counter;
-}
-
-// Makes a copied connection from a field of the original graph lead to the
-// same field of that field's container's copy.
-void
-joinCopiedMaster(SoField * field)
-{
-  SoField * master;
-  if (!field->getConnectedField(master) || !master) return;
-  const SoFieldContainer * container = master->getContainer();
-  SoFieldContainer * copy = container ? SoFieldContainer::checkCopy(container) : nullptr;
-  if (!copy || copy == container) return;
-  SbName name;
-  if (!container->getFieldName(master, name)) return;
-  SoField * copiedMaster = copy->getField(name);
-  if (copiedMaster) field->connectFrom(copiedMaster, TRUE);
 }
 
 } // namespace
@@ -141,10 +139,12 @@ SoNode::initClasses()
   SoSeparator::initClass();
   SoAnnotation::initClass();
   SoSwitch::initClass();
+  SoUnknownNode::initClass();
   SoTransformSeparator::initClass();
   SoLOD::initClass();
   SoLevelOfDetail::initClass();
   SoCallback::initClass();
+  SoEventCallback::initClass();
   SoInfo::initClass();
   SoTransformation::initClass();
   SoTransform::initClass();
@@ -205,6 +205,18 @@ SoNode::initClasses()
   SoIndexedShape::initClass();
   SoIndexedFaceSet::initClass();
   SoIndexedLineSet::initClass();
+  SoIndexedTriangleStripSet::initClass();
+  SoFile::initClass();
+  SoNodeKitListPart::initClass();
+  SoBaseKit::initClass();
+  SoAppearanceKit::initClass();
+  SoInteractionKit::initClass();
+  SoWWWInline::initClass();
+  SoWWWAnchor::initClass();
+  SoLabel::initClass();
+  SoUnits::initClass();
+  SoTexture2Transform::initClass();
+  SoVRMLNode::initClasses();
 }
 
 void
@@ -310,16 +322,23 @@ SoNode::copy(SbBool copyConnections) const
 void
 SoNode::addToCopyDict() const
 {
+  addToCopyDictLeavingOut(TRUE, SbIntList());
+}
+
+void
+SoNode::addToCopyDictLeavingOut(SbBool withChildren, const SbIntList & leftOut) const
+{
   if (checkCopy(this)) return;
   SoNode * fresh = static_cast<SoNode *>(getTypeId().createInstance());
   if (!fresh) return; // findCopy reports it
   addCopy(this, fresh);
   fresh->setName(getName());
 
-  const SoChildList * children = getChildren();
+  const SoChildList * children = withChildren ? getChildren() : nullptr;
   for (int i = 0; children && i < children->getLength(); ++i) (*children)[i]->addToCopyDict();
   const SoFieldData * data = getFieldData();
   for (int i = 0; data && i < data->getNumFields(); ++i) {
+    if (leftOut.find(i) >= 0) continue;
     const SoField * field = data->getField(this, i);
     if (field->isOfType(SoSFNode::getClassTypeId())) {
       const SoNode * held = static_cast<const SoSFNode *>(field)->getValue();
@@ -335,14 +354,22 @@ SoNode::addToCopyDict() const
 void
 SoNode::copyContents(const SoFieldContainer * from, SbBool copyConnections)
 {
-  inherited::copyContents(from, copyConnections);
+  copyContentsLeavingOut(from, copyConnections, SbIntList());
+}
+
+void
+SoNode::copyContentsLeavingOut(const SoFieldContainer * from, SbBool copyConnections, const SbIntList & leftOut)
+{
   const SoNode * original = static_cast<const SoNode *>(from);
   overrideFlag = original->overrideFlag;
+  const SoFieldData * sourceData = from->getFieldData();
+  for (int i = 0; sourceData && i < sourceData->getNumFields(); ++i)
+    if (leftOut.find(i) < 0) sourceData->overlayField(this, from, i, copyConnections);
   const SoFieldData * data = getFieldData();
   for (int i = 0; data && i < data->getNumFields(); ++i) {
+    if (leftOut.find(i) >= 0) continue;
     SoField * field = data->getField(this, i);
     field->fixCopy(copyConnections);
-    if (copyConnections) joinCopiedMaster(field);
   }
 }
 
@@ -393,6 +420,16 @@ SoNode::getMatrix(SoGetMatrixAction *)
 
 void
 SoNode::handleEvent(SoHandleEventAction *)
+{
+}
+
+void
+SoNode::grabEventsSetup()
+{
+}
+
+void
+SoNode::grabEventsCleanup()
 {
 }
 

@@ -1,6 +1,7 @@
 #ifndef VEXA_SONODE_H
 #define VEXA_SONODE_H
 
+#include <Inventor/SbIntList.h>
 #include <Inventor/fields/SoFieldContainer.h>
 
 class SoAction;
@@ -54,6 +55,10 @@ public:
   virtual void getBoundingBox(SoGetBoundingBoxAction * action);
   virtual void getMatrix(SoGetMatrixAction * action);
   virtual void handleEvent(SoHandleEventAction * action);
+  // Called when the node becomes an event action's grabber, and when it
+  // stops being one; they do nothing here.
+  virtual void grabEventsSetup();
+  virtual void grabEventsCleanup();
   virtual void pick(SoPickAction * action);
   // Calls pick.
   virtual void rayPick(SoRayPickAction * action);
@@ -107,6 +112,11 @@ protected:
   // in its node fields, into the copy dictionary, so that a copy knows the
   // copies of all nodes of the graph before any contents are copied.
   virtual void addToCopyDict() const;
+  // What addToCopyDict and copyContents do, with the fields whose indices
+  // leftOut holds left out (and the children unless withChildren), for
+  // nodes that copy some of their node fields in their own way.
+  void addToCopyDictLeavingOut(SbBool withChildren, const SbIntList & leftOut) const;
+  void copyContentsLeavingOut(const SoFieldContainer * from, SbBool copyConnections, const SbIntList & leftOut);
 
 private:
   static void cleanClass();

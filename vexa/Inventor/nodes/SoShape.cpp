@@ -103,6 +103,7 @@ public:
   const SoDetail * deliveredDetail = nullptr;
   std::unique_ptr<SoDetail> deliveredCopy;
   SoGLPrimitiveDrawer * drawer = nullptr;  // set while a GL render draws the primitives
+  const SoNode * owner = nullptr;          // the node the primitives belong to
 
   void hold(const SoPrimitiveVertex & v)
   {
@@ -178,7 +179,7 @@ SoShape::getBoundingBox(SoGetBoundingBoxAction * action)
 void
 SoShape::callback(SoCallbackAction * action)
 {
-  if (action->shouldGeneratePrimitives(this)) generatePrimitives(action);
+  if (action->shouldGeneratePrimitives(primitiveOwner())) generatePrimitives(action);
 }
 
 void
@@ -392,6 +393,30 @@ SoShape::primitiveDetail() const
 
 
 void
+SoShape::setPrimitiveOwner(const SoNode * owner)
+{
+  pimpl->owner = owner;
+}
+
+const SoNode *
+SoShape::primitiveOwner() const
+{
+  return pimpl->owner ? pimpl->owner : this;
+}
+
+void
+SoShape::generatePrimitivesOf(SoShape * shape, SoAction * action)
+{
+  shape->generatePrimitives(action);
+}
+
+void
+SoShape::computeBBoxOf(SoShape * shape, SoAction * action, SbBox3f & box, SbVec3f & center)
+{
+  shape->computeBBox(action, box, center);
+}
+
+void
 SoShape::invokeTriangleCallbacks(SoAction * action, const SoPrimitiveVertex * v1, const SoPrimitiveVertex * v2,
                                  const SoPrimitiveVertex * v3)
 {
@@ -403,7 +428,7 @@ SoShape::invokeTriangleCallbacks(SoAction * action, const SoPrimitiveVertex * v1
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickTriangle(static_cast<SoRayPickAction *>(action), v[0], v[1], v[2]);
   else if (action->isOfType(SoCallbackAction::getClassTypeId()))
-    static_cast<SoCallbackAction *>(action)->invokeTriangleCallbacks(this, v[0], v[1], v[2]);
+    static_cast<SoCallbackAction *>(action)->invokeTriangleCallbacks(primitiveOwner(), v[0], v[1], v[2]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumTriangles();
 }
@@ -419,7 +444,7 @@ SoShape::invokeLineSegmentCallbacks(SoAction * action, const SoPrimitiveVertex *
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickLineSegment(static_cast<SoRayPickAction *>(action), v[0], v[1]);
   else if (action->isOfType(SoCallbackAction::getClassTypeId()))
-    static_cast<SoCallbackAction *>(action)->invokeLineSegmentCallbacks(this, v[0], v[1]);
+    static_cast<SoCallbackAction *>(action)->invokeLineSegmentCallbacks(primitiveOwner(), v[0], v[1]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumLines();
 }
@@ -435,7 +460,7 @@ SoShape::invokePointCallbacks(SoAction * action, const SoPrimitiveVertex * v1)
   if (action->isOfType(SoRayPickAction::getClassTypeId()))
     rayPickPoint(static_cast<SoRayPickAction *>(action), v[0]);
   else if (action->isOfType(SoCallbackAction::getClassTypeId()))
-    static_cast<SoCallbackAction *>(action)->invokePointCallbacks(this, v[0]);
+    static_cast<SoCallbackAction *>(action)->invokePointCallbacks(primitiveOwner(), v[0]);
   else if (action->isOfType(SoGetPrimitiveCountAction::getClassTypeId()))
     static_cast<SoGetPrimitiveCountAction *>(action)->incNumPoints();
 }
@@ -508,7 +533,7 @@ SoShape::rayPickTriangle(SoRayPickAction * action, const SoPrimitiveVertex * v1,
                                       : weights[1] >= weights[2]                           ? v2
                                                                                            : v3;
   pp->setMaterialIndex(nearest->getMaterialIndex());
-  pp->setDetail(createTriangleDetail(action, v1, v2, v3, pp), this);
+  pp->setDetail(createTriangleDetail(action, v1, v2, v3, pp), const_cast<SoNode *>(primitiveOwner()));
 }
 
 void
@@ -529,7 +554,7 @@ SoShape::rayPickLineSegment(SoRayPickAction * action, const SoPrimitiveVertex * 
   pp->setObjectTextureCoords(
       interpolate(v1->getTextureCoords(), v2->getTextureCoords(), v2->getTextureCoords(), weights));
   pp->setMaterialIndex((t <= 0.5f ? v1 : v2)->getMaterialIndex());
-  pp->setDetail(createLineSegmentDetail(action, v1, v2, pp), this);
+  pp->setDetail(createLineSegmentDetail(action, v1, v2, pp), const_cast<SoNode *>(primitiveOwner()));
 }
 
 void
@@ -541,7 +566,7 @@ SoShape::rayPickPoint(SoRayPickAction * action, const SoPrimitiveVertex * v)
   pp->setObjectNormal(v->getNormal());
   pp->setObjectTextureCoords(v->getTextureCoords());
   pp->setMaterialIndex(v->getMaterialIndex());
-  pp->setDetail(createPointDetail(action, v, pp), this);
+  pp->setDetail(createPointDetail(action, v, pp), const_cast<SoNode *>(primitiveOwner()));
 }
 
 void

@@ -53,6 +53,11 @@ public:
   // Counts the generated primitives.
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
 
+  // Vexa extension: a shape that another node draws through (the VRML97
+  // geometry nodes keep an Inventor shape for the work) hands its
+  // primitives to the callback action as that node's; NULL: its own.
+  void setPrimitiveOwner(const SoNode * owner);
+
 protected:
   SoShape();
   ~SoShape() override;
@@ -71,6 +76,9 @@ protected:
   SbBool shouldRayPick(SoRayPickAction * action);
   SbBool shouldPrimitiveCount(SoGetPrimitiveCountAction * action);
   void GLRenderBoundingBox(SoGLRenderAction * action);
+  // The primitives and the box of another shape, for shapes made of one.
+  static void generatePrimitivesOf(SoShape * shape, SoAction * action);
+  static void computeBBoxOf(SoShape * shape, SoAction * action, SbBox3f & box, SbVec3f & center);
   // Draws the primitives generatePrimitives makes, with their normals,
   // texture coordinates and materials: the GL drawing of a shape whose
   // primitives are all there is to it. Call it once shouldGLRender agreed.
@@ -116,6 +124,7 @@ private:
   void rayPickPoint(SoRayPickAction * action, const SoPrimitiveVertex * v);
   void rayPickBoundingBox(SoRayPickAction * action);
   SbBox3f getObjectBox(SoAction * action);
+  const SoNode * primitiveOwner() const;
   // The detail of the primitive being delivered, or NULL.
   const SoDetail * primitiveDetail() const;
   // TRUE while GLRenderGeneratedPrimitives draws what action generates.

@@ -12,7 +12,10 @@
 //   protected:
 //     ~Marker() override;
 //   };
-// and defines SO_NODE_SOURCE(Marker), initClass() with the body
+// (or, for a class whose instances each keep a catalog of their own fields
+// and define getFieldData() themselves, SO_NODE_INSTANCE_FIELDS_HEADER and
+// SO_NODE_INSTANCE_FIELDS_SOURCE) and defines SO_NODE_SOURCE(Marker),
+// initClass() with the body
 // SO_NODE_INIT_CLASS(Marker, SoNode, "Node"), and a constructor starting with
 // SO_NODE_CONSTRUCTOR(Marker) followed by SO_NODE_ADD_FIELD(size, (1.0f)).
 //
@@ -35,6 +38,7 @@
 // SO_NODE_INTERNAL_INIT_CLASS, which registers the name without "So".
 
 #include <Inventor/SoType.h>
+#include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldData.h>
 #include <Inventor/nodes/SoNode.h>
 #include <vx/atexit.h>
@@ -51,9 +55,15 @@
 // static the macros give it.
 #define SO_NODE_ABSTRACT_HEADER(_class_)                                                           \
 public:                                                                                            \
+  const SoFieldData * getFieldData() const override;                                               \
+  SO_NODE_INTERNAL_HEADER_BODY(_class_)
+
+// The pattern less getFieldData(), for a class whose instances each keep a
+// catalog of their own fields and which defines getFieldData() itself.
+#define SO_NODE_INTERNAL_HEADER_BODY(_class_)                                                      \
+public:                                                                                            \
   [[maybe_unused]] static SoType getClassTypeId();                                                 \
   SoType getTypeId() const override;                                                               \
-  const SoFieldData * getFieldData() const override;                                               \
   [[maybe_unused]] static const SoFieldData ** getFieldDataPtr();                                  \
   static void atexit_cleanup();                                                                    \
                                                                                                    \
@@ -71,16 +81,25 @@ private:                                                                        
 public:                                                                                            \
   static void * createInstance()
 
+#define SO_NODE_INSTANCE_FIELDS_HEADER(_class_)                                                    \
+  SO_NODE_INTERNAL_HEADER_BODY(_class_);                                                           \
+                                                                                                   \
+public:                                                                                            \
+  static void * createInstance()
+
 // -- sources ---------------------------------------------------------------
 
 #define SO_NODE_ABSTRACT_SOURCE(_class_)                                                           \
+  const SoFieldData * _class_::getFieldData() const { return _class_::fieldData; }                 \
+  SO_NODE_INTERNAL_SOURCE_BODY(_class_)
+
+#define SO_NODE_INTERNAL_SOURCE_BODY(_class_)                                                      \
   SoType _class_::classTypeId = SoType::badType();                                                 \
   unsigned int _class_::classinstances = 0;                                                        \
   SoFieldData * _class_::fieldData = nullptr;                                                      \
   const SoFieldData ** _class_::parentFieldData = nullptr;                                         \
   SoType _class_::getClassTypeId() { return _class_::classTypeId; }                                \
   SoType _class_::getTypeId() const { return _class_::classTypeId; }                               \
-  const SoFieldData * _class_::getFieldData() const { return _class_::fieldData; }                 \
   const SoFieldData ** _class_::getFieldDataPtr()                                                  \
   {                                                                                                \
     return const_cast<const SoFieldData **>(&_class_::fieldData);                                  \
@@ -97,6 +116,10 @@ public:                                                                         
 
 #define SO_NODE_SOURCE(_class_)                                                                    \
   SO_NODE_ABSTRACT_SOURCE(_class_)                                                                 \
+  void * _class_::createInstance() { return new _class_; }
+
+#define SO_NODE_INSTANCE_FIELDS_SOURCE(_class_)                                                    \
+  SO_NODE_INTERNAL_SOURCE_BODY(_class_)                                                            \
   void * _class_::createInstance() { return new _class_; }
 
 // -- registration ----------------------------------------------------------
@@ -165,6 +188,38 @@ public:                                                                         
     this->_field_.setNum(0);                                                                       \
     this->_field_.setContainer(this);                                                              \
     this->_field_.setDefault(TRUE);                                                                \
+  } while (0)
+
+// VRML97 fields carry their kind: a field, an exposed field (a field that
+// also takes and sends events), or an event alone. Events are never written.
+#define SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, _kind_)                               \
+  do {                                                                                             \
+    SO_NODE_ADD_FIELD(_field_, _defaultval_);                                                      \
+    this->_field_.setFieldType(_kind_);                                                            \
+  } while (0)
+#define SO_VRMLNODE_ADD_FIELD(_field_, _defaultval_)                                               \
+  SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, SoField::NORMAL_FIELD)
+#define SO_VRMLNODE_ADD_EXPOSED_FIELD(_field_, _defaultval_)                                       \
+  SO_VRMLNODE_INTERNAL_ADD_FIELD(_field_, _defaultval_, SoField::EXPOSED_FIELD)
+#define SO_VRMLNODE_ADD_EVENT_IN(_field_)                                                          \
+  do {                                                                                             \
+    this->fieldData->addField(this, SO__QUOTE(_field_), &this->_field_);                           \
+    this->_field_.setContainer(this);                                                              \
+    this->_field_.setDefault(TRUE);                                                                \
+    this->_field_.setFieldType(SoField::EVENTIN_FIELD);                                            \
+  } while (0)
+#define SO_VRMLNODE_ADD_EVENT_OUT(_field_)                                                         \
+  do {                                                                                             \
+    this->fieldData->addField(this, SO__QUOTE(_field_), &this->_field_);                           \
+    this->_field_.setContainer(this);                                                              \
+    this->_field_.setDefault(TRUE);                                                                \
+    this->_field_.setFieldType(SoField::EVENTOUT_FIELD);                                           \
+  } while (0)
+// A multiple-value VRML97 field whose default holds no values.
+#define SO_VRMLNODE_ADD_EMPTY_MFIELD(_field_, _kind_)                                              \
+  do {                                                                                             \
+    SO_NODE_ADD_EMPTY_MFIELD(_field_);                                                             \
+    this->_field_.setFieldType(_kind_);                                                            \
   } while (0)
 
 #define SO_NODE_DEFINE_ENUM_VALUE(_enumname_, _enumval_)                                           \

@@ -1,5 +1,6 @@
 #include <Inventor/nodes/SoSwitch.h>
 
+#include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/elements/SoSwitchElement.h>
 #include <Inventor/errors/SoDebugError.h>
@@ -80,15 +81,27 @@ SoSwitch::doAction(SoAction * action)
     return;
   }
   // The children on the path are read again after each one: edits during
-  // the traversal move them, and the paths follow.
+  // the traversal move them, and the paths follow. The search goes on after
+  // where the child traversed last stands now, so that an insertion before
+  // it does not bring it round again.
   int previous = -1;
   while (!action->hasTerminated()) {
     if (action->getPathCode(numIndices, indices) != SoAction::IN_PATH) return;
     const int * next = std::upper_bound(indices, indices + numIndices, previous);
-    if (next == indices + numIndices) return;
-    previous = *next;
-    children->traverse(action, previous);
+    if (next == indices + numIndices || *next >= getNumChildren()) return;
+    previous = children->traverseChild(action, *next);
   }
+}
+
+void
+SoSwitch::traverseAllChildren(SoAction * action)
+{
+  int numIndices;
+  const int * indices;
+  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
+    children->traverseInPath(action, numIndices, indices);
+  else
+    children->traverse(action);
 }
 
 void
@@ -96,14 +109,17 @@ SoSwitch::search(SoSearchAction * action)
 {
   SoNode::search(action);
   if (action->isFound()) return;
-  if (!action->isSearchingAll()) {
-    doAction(action);
-    return;
-  }
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    children->traverseInPath(action, numIndices, indices);
+  if (action->isSearchingAll())
+    traverseAllChildren(action);
   else
-    children->traverse(action);
+    doAction(action);
+}
+
+void
+SoSwitch::callback(SoCallbackAction * action)
+{
+  if (action->isCallbackAll())
+    traverseAllChildren(action);
+  else
+    doAction(action);
 }

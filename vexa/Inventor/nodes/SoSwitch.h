@@ -12,7 +12,8 @@
 // index, SO_SWITCH_NONE, SO_SWITCH_ALL, or SO_SWITCH_INHERIT for the index
 // an enclosing switch chose (the switch element). Every action follows the
 // choice, except that on a path the switch follows the path's child, a
-// search that searches all sees every child, and writing writes them all.
+// search that searches all and a callback action that calls back for all
+// nodes see every child, and writing writes them all.
 class VEXA_DLL_API SoSwitch : public SoGroup {
   typedef SoGroup inherited;
   SO_NODE_HEADER(SoSwitch);
@@ -26,6 +27,8 @@ public:
 
   void doAction(SoAction * action) override;
   void search(SoSearchAction * action) override;
+  // Every child when the action calls back for all nodes.
+  void callback(SoCallbackAction * action) override;
 
 protected:
   ~SoSwitch() override;
@@ -35,6 +38,8 @@ private:
   // Sets the switch element and answers the choice in force here.
   int32_t chosenChild(SoAction * action);
   void traverseChosen(SoAction * action, const int32_t which);
+  // Every child, whatever is chosen (along the path when on one).
+  void traverseAllChildren(SoAction * action);
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include <Inventor/sensors/SoDataSensor.h>
 
+#include <Inventor/SoFullPath.h>
 #include <Inventor/SoPath.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoNotList.h>
@@ -161,7 +162,7 @@ SoDataSensor::makeTriggerPath(const SoNotRec * start)
 {
   SoNode * head = nodeOf(start);
   if (!head) return nullptr;
-  SoPath * path = new SoPath(head);
+  SoPath * path = new SoFullPath(head);
   path->ref();
   SoNode * tail = head;
   for (const SoNotRec * rec = start->getPrevious(); rec && rec->getType() == SoNotRec::PARENT;

@@ -1,6 +1,6 @@
 #include <Inventor/sensors/SoPathSensor.h>
 
-#include <Inventor/SoFullPath.h>
+#include <Inventor/SoPath.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoNotList.h>
@@ -98,8 +98,8 @@ SoPathSensor::isRelevant(const SoNotList * list) const
   const SoNotRec * rec = getTriggerPathStart(list);
   // Nothing below the path's record: an edit of the path itself.
   if (!rec) return TRUE;
-  const SoFullPath * full = reinterpret_cast<const SoFullPath *>(path);
-  const int length = full->getLength();
+  // The whole chain counts, hidden children included.
+  const int length = path->getFullLength();
   for (int i = 0; i < length; ++i) {
     const SoNotRec * below = rec->getPrevious();
     // The change began at node i, or came through one of its fields.
@@ -107,8 +107,8 @@ SoPathSensor::isRelevant(const SoNotList * list) const
     // Anything below the tail.
     if (i == length - 1) return TRUE;
     const SoNode * child = nodeOf(below);
-    if (child != full->getNode(i + 1))
-      return isChildBefore(full->getNode(i), child, full->getIndex(i + 1)) && isAppliedOffPath(below);
+    if (child != path->getNode(i + 1))
+      return isChildBefore(path->getNode(i), child, path->getIndex(i + 1)) && isAppliedOffPath(below);
     rec = below;
   }
   return TRUE;

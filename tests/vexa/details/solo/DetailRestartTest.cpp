@@ -2,6 +2,7 @@
 #include <Inventor/details/SoFaceDetail.h>
 #include <Inventor/details/SoLineDetail.h>
 #include <Inventor/details/SoPointDetail.h>
+#include <Inventor/details/SoNodeKitDetail.h>
 #include <Inventor/details/SoTextDetail.h>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 
 SoType (*const classTypes[])() = {
     &SoDetail::getClassTypeId,     &SoPointDetail::getClassTypeId, &SoLineDetail::getClassTypeId,
-    &SoFaceDetail::getClassTypeId, &SoTextDetail::getClassTypeId,
+    &SoFaceDetail::getClassTypeId, &SoTextDetail::getClassTypeId,  &SoNodeKitDetail::getClassTypeId,
 };
 
 TEST(DetailRestart, FinishForgetsTheTypesAndInitBringsThemBack)

@@ -1,0 +1,21 @@
+#include <Inventor/VRMLnodes/SoVRMLFog.h>
+
+SO_NODE_SOURCE(SoVRMLFog)
+
+void
+SoVRMLFog::initClass()
+{
+  SO_NODE_INTERNAL_INIT_CLASS(SoVRMLFog, SoVRMLNode, "VRMLNode");
+}
+
+SoVRMLFog::SoVRMLFog()
+{
+  SO_NODE_INTERNAL_CONSTRUCTOR(SoVRMLFog);
+  SO_VRMLNODE_ADD_EXPOSED_FIELD(color, (1.0f, 1.0f, 1.0f));
+  SO_VRMLNODE_ADD_EXPOSED_FIELD(fogType, ("LINEAR"));
+  SO_VRMLNODE_ADD_EXPOSED_FIELD(visibilityRange, (0.0f));
+  SO_VRMLNODE_ADD_EVENT_IN(set_bind);
+  SO_VRMLNODE_ADD_EVENT_OUT(isBound);
+}
+
+SoVRMLFog::~SoVRMLFog() = default;

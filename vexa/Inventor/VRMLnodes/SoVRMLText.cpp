@@ -1,0 +1,20 @@
+#include <Inventor/VRMLnodes/SoVRMLText.h>
+
+SO_NODE_SOURCE(SoVRMLText)
+
+void
+SoVRMLText::initClass()
+{
+  SO_NODE_INTERNAL_INIT_CLASS(SoVRMLText, SoVRMLNode, "VRMLNode");
+}
+
+SoVRMLText::SoVRMLText()
+{
+  SO_NODE_INTERNAL_CONSTRUCTOR(SoVRMLText);
+  SO_VRMLNODE_ADD_EMPTY_MFIELD(string, SoField::EXPOSED_FIELD);
+  SO_VRMLNODE_ADD_EXPOSED_FIELD(fontStyle, (nullptr));
+  SO_VRMLNODE_ADD_EMPTY_MFIELD(length, SoField::EXPOSED_FIELD);
+  SO_VRMLNODE_ADD_EXPOSED_FIELD(maxExtent, (0.0f));
+}
+
+SoVRMLText::~SoVRMLText() = default;

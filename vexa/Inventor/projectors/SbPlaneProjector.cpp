@@ -1,0 +1,44 @@
+#include <Inventor/projectors/SbPlaneProjector.h>
+
+SbPlaneProjector::SbPlaneProjector(const SbBool orient)
+    : plane(SbVec3f(0.0f, 0.0f, 1.0f), 0.0f), orientToEye(orient)
+{
+}
+
+SbPlaneProjector::SbPlaneProjector(const SbPlane & p, const SbBool orient) : plane(p), orientToEye(orient) {}
+
+SbProjector *
+SbPlaneProjector::copy() const
+{
+  return new SbPlaneProjector(*this);
+}
+
+SbPlane
+SbPlaneProjector::workingPlane() const
+{
+  if (!orientToEye) return plane;
+  const SbVec3f point = plane.getNormal() * plane.getDistanceFromOrigin();
+  return SbPlane(getEyeDirection(point), point);
+}
+
+SbVec3f
+SbPlaneProjector::project(const SbVec2f & point)
+{
+  SbVec3f hit;
+  if (workingPlane().intersect(getWorkingLine(point), hit)) lastPoint = hit;
+  return lastPoint;
+}
+
+SbVec3f
+SbPlaneProjector::getVector(const SbVec2f & point1, const SbVec2f & point2)
+{
+  const SbVec3f from = project(point1);
+  return project(point2) - from;
+}
+
+SbVec3f
+SbPlaneProjector::getVector(const SbVec2f & point)
+{
+  const SbVec3f from = lastPoint;
+  return project(point) - from;
+}

@@ -1,0 +1,47 @@
+#include <Inventor/projectors/SbProjector.h>
+
+SbProjector::SbProjector()
+{
+  workingToWorld.makeIdentity();
+  worldToWorking.makeIdentity();
+}
+
+SbProjector::~SbProjector() = default;
+
+void
+SbProjector::setViewVolume(const SbViewVolume & vol)
+{
+  viewVol = vol;
+}
+
+void
+SbProjector::setWorkingSpace(const SbMatrix & space)
+{
+  workingToWorld = space;
+  worldToWorking = space.inverse();
+}
+
+SbLine
+SbProjector::getWorkingLine(const SbVec2f & point) const
+{
+  SbLine world;
+  viewVol.projectPointToLine(point, world);
+  SbLine working;
+  worldToWorking.multLineMatrix(world, working);
+  return working;
+}
+
+SbVec3f
+SbProjector::getEyeDirection(const SbVec3f & workingPoint) const
+{
+  SbVec3f direction;
+  if (viewVol.getProjectionType() == SbViewVolume::PERSPECTIVE) {
+    SbVec3f eye;
+    worldToWorking.multVecMatrix(viewVol.getProjectionPoint(), eye);
+    direction = eye - workingPoint;
+  } else {
+    worldToWorking.multDirMatrix(-viewVol.getProjectionDirection(), direction);
+  }
+  direction.normalize();
+  return direction;
+}
