@@ -1,5 +1,9 @@
 #include "TestNodes.h"
 
+#include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoHandleEventAction.h>
+#include <Inventor/actions/SoPickAction.h>
+#include <Inventor/misc/SoChildList.h>
 #include <Inventor/misc/SoNotList.h>
 
 SO_NODE_SOURCE(SampleNode)
@@ -92,10 +96,64 @@ SampleAdder::evaluate()
   SO_ENGINE_OUTPUT(sum, SoSFFloat, setValue(a.getValue() + b.getValue()));
 }
 
+SO_NODE_SOURCE(PartHolder)
+
+void
+PartHolder::initClass()
+{
+  SO_NODE_INIT_CLASS(PartHolder, SoNode, "Node");
+}
+
+PartHolder::PartHolder() : parts(new SoChildList(this))
+{
+  SO_NODE_CONSTRUCTOR(PartHolder);
+}
+
+PartHolder::~PartHolder()
+{
+  delete parts;
+}
+
+SoChildList *
+PartHolder::getChildren() const
+{
+  return parts;
+}
+
+void
+PartHolder::doAction(SoAction * action)
+{
+  int numIndices;
+  const int * indices;
+  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
+    parts->traverseInPath(action, numIndices, indices);
+  else
+    parts->traverse(action);
+}
+
+void
+PartHolder::callback(SoCallbackAction * action)
+{
+  doAction(action);
+}
+
+void
+PartHolder::handleEvent(SoHandleEventAction * action)
+{
+  doAction(action);
+}
+
+void
+PartHolder::pick(SoPickAction * action)
+{
+  doAction(action);
+}
+
 void
 initTestNodes()
 {
   SampleNode::initClass();
   RecordingGroup::initClass();
   SampleAdder::initClass();
+  PartHolder::initClass();
 }

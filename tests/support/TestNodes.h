@@ -74,6 +74,29 @@ protected:
   ~RecordingGroup() override;
 };
 
+// A node that holds children without being a group, as a kit holds its
+// parts: paths may run through it, but their public part ends at it. It
+// passes the callback, event and pick actions on to its parts.
+class PartHolder : public SoNode {
+  typedef SoNode inherited;
+  SO_NODE_HEADER(PartHolder);
+
+public:
+  static void initClass();
+  PartHolder();
+
+  SoChildList * getChildren() const override;
+  void doAction(SoAction * action) override;
+  void callback(SoCallbackAction * action) override;
+  void handleEvent(SoHandleEventAction * action) override;
+  void pick(SoPickAction * action) override;
+
+  SoChildList * parts;
+
+protected:
+  ~PartHolder() override;
+};
+
 // sum = a + b.
 class SampleAdder : public SoEngine {
   typedef SoEngine inherited;

@@ -6,6 +6,7 @@
 #include <Inventor/nodes/SoSubNode.h>
 
 #include "TraversalTestSupport.h"
+#include "support/TestNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,46 +17,13 @@ namespace {
 
 typedef std::vector<std::string> Log;
 
-} // namespace
-
-// A node that holds children without being a group, as a kit holds its
-// parts: paths may run through it, but their public part ends at it.
-class PartHolder : public SoNode {
-  typedef SoNode inherited;
-  SO_NODE_HEADER(PartHolder);
-
-public:
-  static void initClass() { SO_NODE_INIT_CLASS(PartHolder, SoNode, "Node"); }
-  PartHolder() : parts(new SoChildList(this)) { SO_NODE_CONSTRUCTOR(PartHolder); }
-
-  SoChildList * getChildren() const override { return parts; }
-  void doAction(SoAction * action) override
-  {
-    int numIndices;
-    const int * indices;
-    if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-      parts->traverseInPath(action, numIndices, indices);
-    else
-      parts->traverse(action);
-  }
-  void callback(SoCallbackAction * action) override { doAction(action); }
-
-  SoChildList * parts;
-
-protected:
-  ~PartHolder() override { delete parts; }
-};
-SO_NODE_SOURCE(PartHolder)
-
-namespace {
-
 // root ─ holder ─ part (group) ─ before, leaf
 class HiddenChildren : public ::testing::Test {
 protected:
   void SetUp() override
   {
     initTraversalTestNodes();
-    PartHolder::initClass();
+    initTestNodes();
     holder = new PartHolder;
     leaf = trace("leaf");
     holder->parts->append(named<SoGroup>("part", {trace("before"), leaf}));

@@ -18,6 +18,7 @@
 
 #include "support/DebugErrorCapture.h"
 #include "support/TestEvents.h"
+#include "support/TestNodes.h"
 #include "support/TestScenes.h"
 #include "vexa/io/SceneIoSupport.h"
 #include "vexa/pick/PickTestSupport.h"
@@ -30,35 +31,6 @@
 
 typedef std::vector<std::string> Log;
 
-// A node that holds its children hidden, as a kit holds its parts, and
-// passes the event and pick actions on to them.
-class EventPartHolder : public SoNode {
-  typedef SoNode inherited;
-  SO_NODE_HEADER(EventPartHolder);
-
-public:
-  static void initClass() { SO_NODE_INIT_CLASS(EventPartHolder, SoNode, "Node"); }
-  EventPartHolder() : parts(new SoChildList(this)) { SO_NODE_CONSTRUCTOR(EventPartHolder); }
-
-  SoChildList * getChildren() const override { return parts; }
-  void doAction(SoAction * action) override
-  {
-    int numIndices;
-    const int * indices;
-    if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-      parts->traverseInPath(action, numIndices, indices);
-    else
-      parts->traverse(action);
-  }
-  void handleEvent(SoHandleEventAction * action) override { doAction(action); }
-  void pick(SoPickAction * action) override { doAction(action); }
-
-  SoChildList * parts;
-
-protected:
-  ~EventPartHolder() override { delete parts; }
-};
-SO_NODE_SOURCE(EventPartHolder)
 
 // A node that records its grab set-ups and clean-ups and the events it
 // gets, and may react to them.
@@ -161,7 +133,7 @@ class HandleEventTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    EventPartHolder::initClass();
+    initTestNodes();
     GrabbingNode::initClass();
   }
   SbBool send(SoNode * root, const SoEvent & event)
@@ -487,7 +459,7 @@ TEST_F(HandleEventTest, EventsReachHiddenChildrenWithTheWholePath)
     seenPath = node->getAction()->getCurPath()->copy();
     seenPath->ref();
   };
-  EventPartHolder * holder = new EventPartHolder;
+  PartHolder * holder = new PartHolder;
   SoSeparator * part = cubeAt(0, 0, 0, "part");
   part->insertChild(listener(heard), 0);
   holder->parts->append(part);

@@ -16,17 +16,3 @@ SbLineProjector::project(const SbVec2f & point)
   if (line.getClosestPoints(getWorkingLine(point), onLine, onPickLine)) lastPoint = onLine;
   return lastPoint;
 }
-
-SbVec3f
-SbLineProjector::getVector(const SbVec2f & point1, const SbVec2f & point2)
-{
-  const SbVec3f from = project(point1);
-  return project(point2) - from;
-}
-
-SbVec3f
-SbLineProjector::getVector(const SbVec2f & point)
-{
-  const SbVec3f from = lastPoint;
-  return project(point) - from;
-}

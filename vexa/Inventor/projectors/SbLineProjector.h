@@ -19,8 +19,8 @@ public:
 
   // The motion along the line from the projection of point1 to that of
   // point2, and from the last point to the projection of point.
-  SbVec3f getVector(const SbVec2f & point1, const SbVec2f & point2);
-  SbVec3f getVector(const SbVec2f & point);
+  SbVec3f getVector(const SbVec2f & point1, const SbVec2f & point2) { return projectedMotion(point1, point2); }
+  SbVec3f getVector(const SbVec2f & point) { return projectedMotion(point); }
   // Where the next getVector(point) starts.
   void setStartPosition(const SbVec2f & point) { project(point); }
   void setStartPosition(const SbVec3f & point) { lastPoint = point; }

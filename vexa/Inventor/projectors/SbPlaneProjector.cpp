@@ -28,17 +28,3 @@ SbPlaneProjector::project(const SbVec2f & point)
   if (workingPlane().intersect(getWorkingLine(point), hit)) lastPoint = hit;
   return lastPoint;
 }
-
-SbVec3f
-SbPlaneProjector::getVector(const SbVec2f & point1, const SbVec2f & point2)
-{
-  const SbVec3f from = project(point1);
-  return project(point2) - from;
-}
-
-SbVec3f
-SbPlaneProjector::getVector(const SbVec2f & point)
-{
-  const SbVec3f from = lastPoint;
-  return project(point) - from;
-}

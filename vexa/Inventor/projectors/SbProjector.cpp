@@ -45,3 +45,17 @@ SbProjector::getEyeDirection(const SbVec3f & workingPoint) const
   direction.normalize();
   return direction;
 }
+
+SbVec3f
+SbProjector::projectedMotion(const SbVec2f & point1, const SbVec2f & point2)
+{
+  const SbVec3f from = project(point1);
+  return project(point2) - from;
+}
+
+SbVec3f
+SbProjector::projectedMotion(const SbVec2f & point)
+{
+  const SbVec3f from = lastPoint;
+  return project(point) - from;
+}

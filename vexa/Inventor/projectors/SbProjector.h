@@ -38,6 +38,10 @@ protected:
   // eye point in a perspective view, against the projection direction in
   // an orthographic one.
   SbVec3f getEyeDirection(const SbVec3f & workingPoint) const;
+  // The motion from the projection of point1 to that of point2, and from
+  // the last point to the projection of point.
+  SbVec3f projectedMotion(const SbVec2f & point1, const SbVec2f & point2);
+  SbVec3f projectedMotion(const SbVec2f & point);
 
   SbViewVolume viewVol;
   SbMatrix workingToWorld;
