@@ -7,6 +7,7 @@
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodes/AutoFile.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
@@ -119,7 +120,7 @@ const Registration ORDER[] = {
     {"LxTextureText2Collector", &LxTextureText2Collector::initClass},
     {"LxAnnotationWall", nullptr},
     {"LxAnnotationAxis", nullptr},
-    {"DynamicNodeKit<SoBaseKit>", nullptr}, // registers as "DynamicBaseKit"
+    {"DynamicNodeKit<SoBaseKit>", &DynamicNodeKit<SoBaseKit>::initClass}, // registers as "DynamicBaseKit"
     {"InterleavedArraysShape", nullptr},
 };
 

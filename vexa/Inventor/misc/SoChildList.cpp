@@ -203,17 +203,6 @@ SoChildList::traverse(SoAction * action)
 }
 
 void
-SoChildList::traverseByPathCode(SoAction * action)
-{
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    traverseInPath(action, numIndices, indices);
-  else
-    traverse(action);
-}
-
-void
 SoChildList::traverse(SoAction * action, const int childIndex)
 {
   if (childIndex < 0 || childIndex >= getLength()) {
@@ -244,4 +233,15 @@ SoChildList::traverseInPath(SoAction * action, const int numIndices, const int *
     if (action->getPathCode(count, now) != SoAction::IN_PATH || count == 0) break;
     last = now[count - 1];
   }
+}
+
+void
+SoChildList::traverseByPathCode(SoAction * action)
+{
+  int numIndices;
+  const int * indices;
+  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
+    traverseInPath(action, numIndices, indices);
+  else
+    traverse(action);
 }

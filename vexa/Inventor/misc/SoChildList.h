@@ -44,8 +44,8 @@ public:
   // the last index is taken again from the action's path code, so edits of
   // the list during the traversal, which the paths follow, are respected.
   void traverseInPath(SoAction * action, const int numIndices, const int * indices);
-  // As a group traverses its children: along the action's path when the
-  // parent is on it (traverseInPath), else all of them.
+  // As the action's path code says: along the path when the node holding
+  // the list is on it (traverseInPath), otherwise all of them.
   void traverseByPathCode(SoAction * action);
   // Traverses the child at index (which must be valid) and answers the
   // index it has afterwards: an insertion left of it during its traversal

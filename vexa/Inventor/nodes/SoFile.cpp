@@ -27,6 +27,10 @@
 
 namespace {
 
+// As deep as SoInput nests pushed files: far more than real scenes use,
+// little enough that a chain of files cannot exhaust the stack.
+const size_t maxNestedFiles = 64;
+
 // The files being read by file nodes, outermost first.
 std::vector<std::string> &
 filesBeingRead()
@@ -193,6 +197,11 @@ SoFile::readNamedFile(SoInput * in)
   if (found.getLength() == 0) {
     if (firstMissing(wanted))
       SoDebugError::post("SoFile::readNamedFile", "Can't open file \"%s\" for reading", wanted.c_str());
+    return FALSE;
+  }
+  if (filesBeingRead().size() >= maxNestedFiles) {
+    SoDebugError::post("SoFile::readNamedFile", "\"%s\" not read: files nested more than %d deep",
+                       found.getString(), static_cast<int>(maxNestedFiles));
     return FALSE;
   }
   if (isBeingRead(canonical(found.getString()), in ? in->getCurFileName() : nullptr)) {
