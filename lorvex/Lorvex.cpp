@@ -8,6 +8,7 @@
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/eventhandlers/LxEventHandler.h>
+#include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodes/AutoFile.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
@@ -121,7 +122,7 @@ const Registration ORDER[] = {
     {"LxTextureText2Collector", &LxTextureText2Collector::initClass},
     {"LxAnnotationWall", nullptr},
     {"LxAnnotationAxis", nullptr},
-    {"DynamicNodeKit<SoBaseKit>", nullptr}, // registers as "DynamicBaseKit"
+    {"DynamicNodeKit<SoBaseKit>", &DynamicNodeKit<SoBaseKit>::initClass}, // registers as "DynamicBaseKit"
     {"InterleavedArraysShape", nullptr},
 };
 

@@ -1,6 +1,7 @@
 #include <lorvex/Lorvex.h>
 #include <lorvex/actions/SoTweakAction.h>
 
+#include <Inventor/nodekits/SoAppearanceKit.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSwitch.h>
@@ -75,6 +76,22 @@ TEST_F(TweakAction, ClearsEveryNameBelowGroupsWhateverASwitchSelects)
                         static_cast<SoNode *>(shared)})
     EXPECT_EQ(nameOf(node), "") << node->getTypeId().getName().getString();
   EXPECT_EQ(SoNode::getByName("hidden"), nullptr);
+}
+
+// Nodekit parts are inside the kit, not children of a group.
+TEST_F(TweakAction, ClearsAKitsNameButNotItsParts)
+{
+  SoAppearanceKit * kit = new SoAppearanceKit;
+  kit->setName("look");
+  root->addChild(kit);
+  SoNode * material = kit->getPart("material", TRUE);
+  ASSERT_NE(material, nullptr);
+  material->setName("paint");
+  SoTweakAction action;
+  action.setClearNodeNames(TRUE);
+  action.apply(root);
+  EXPECT_EQ(nameOf(kit), "");
+  EXPECT_EQ(nameOf(material), "paint");
 }
 
 // An application may give the action its own method for a type.

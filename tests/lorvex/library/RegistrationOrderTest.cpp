@@ -105,7 +105,7 @@ const Row ORDER[] = {
     {"LxTextureText2Collector", NODE, "Separator", true, "LxTextureText2CollectorElement", {"GLRenderAction"}},
     {"LxAnnotationWall", KIT, "BaseKit", false},
     {"LxAnnotationAxis", KIT, "BaseKit", false},
-    {"DynamicBaseKit", KIT, "BaseKit", false},
+    {"DynamicBaseKit", KIT, "BaseKit", true},
     {"InterleavedArraysShape", NODE, "VertexShape", false},
 };
 

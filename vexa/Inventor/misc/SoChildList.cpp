@@ -234,3 +234,14 @@ SoChildList::traverseInPath(SoAction * action, const int numIndices, const int *
     last = now[count - 1];
   }
 }
+
+void
+SoChildList::traverseByPathCode(SoAction * action)
+{
+  int numIndices;
+  const int * indices;
+  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
+    traverseInPath(action, numIndices, indices);
+  else
+    traverse(action);
+}

@@ -41,8 +41,12 @@
 // The kits' root declares getNodekitCatalog() virtual; the others override it.
 #define SO_KIT_INTERNAL_CATALOG_HEADER(_virtual_, _override_)                                      \
 public:                                                                                            \
-  [[maybe_unused]] static const SoNodekitCatalog * getClassNodekitCatalog();                       \
   _virtual_ const SoNodekitCatalog * getNodekitCatalog() const _override_;                         \
+  SO_KIT_INTERNAL_CATALOG_STATICS_HEADER
+
+#define SO_KIT_INTERNAL_CATALOG_STATICS_HEADER                                                     \
+public:                                                                                            \
+  [[maybe_unused]] static const SoNodekitCatalog * getClassNodekitCatalog();                       \
   static void atexit_cleanupkit();                                                                 \
                                                                                                    \
 protected:                                                                                         \
@@ -66,18 +70,27 @@ public:                                                                         
 public:                                                                                            \
   SoSFNode _part_
 
+// A kit whose instances each keep a catalog and fields of their own: the
+// class defines getFieldData() and getNodekitCatalog() itself.
+#define SO_KIT_INSTANCE_CATALOG_HEADER(_class_)                                                    \
+  SO_NODE_INSTANCE_FIELDS_HEADER(_class_);                                                         \
+  SO_KIT_INTERNAL_CATALOG_STATICS_HEADER
+
 // -- sources ---------------------------------------------------------------
 
 #define SO_KIT_INTERNAL_CATALOG_SOURCE(_class_)                                                    \
-  SoNodekitCatalog * _class_::classcatalog = nullptr;                                              \
-  const SoNodekitCatalog ** _class_::parentcatalogptr = nullptr;                                   \
-  const SoNodekitCatalog * _class_::getClassNodekitCatalog() { return _class_::classcatalog; }     \
   const SoNodekitCatalog * _class_::getNodekitCatalog() const { return _class_::classcatalog; }    \
-  const SoNodekitCatalog ** _class_::getClassNodekitCatalogPtr()                                   \
+  SO_KIT_INTERNAL_CATALOG_STATICS_SOURCE(, _class_)
+
+#define SO_KIT_INTERNAL_CATALOG_STATICS_SOURCE(_prefix_, _class_)                                  \
+  _prefix_ SoNodekitCatalog * _class_::classcatalog = nullptr;                                     \
+  _prefix_ const SoNodekitCatalog ** _class_::parentcatalogptr = nullptr;                          \
+  _prefix_ const SoNodekitCatalog * _class_::getClassNodekitCatalog() { return _class_::classcatalog; } \
+  _prefix_ const SoNodekitCatalog ** _class_::getClassNodekitCatalogPtr()                          \
   {                                                                                                \
     return const_cast<const SoNodekitCatalog **>(&_class_::classcatalog);                          \
   }                                                                                                \
-  void _class_::atexit_cleanupkit()                                                                \
+  _prefix_ void _class_::atexit_cleanupkit()                                                       \
   {                                                                                                \
     delete _class_::classcatalog;                                                                  \
     _class_::classcatalog = nullptr;                                                               \
@@ -91,6 +104,14 @@ public:                                                                         
 #define SO_KIT_SOURCE(_class_)                                                                     \
   SO_NODE_SOURCE(_class_)                                                                          \
   SO_KIT_INTERNAL_CATALOG_SOURCE(_class_)
+
+// The definitions of SO_KIT_INSTANCE_CATALOG_HEADER, each after _prefix_
+// as for SO_NODE_INTERNAL_SOURCE_BODY_PREFIXED, so a class template can
+// use them.
+#define SO_KIT_INSTANCE_CATALOG_SOURCE(_prefix_, _class_)                                          \
+  SO_NODE_INTERNAL_SOURCE_BODY_PREFIXED(_prefix_, _class_)                                         \
+  _prefix_ void * _class_::createInstance() { return new _class_; }                                \
+  SO_KIT_INTERNAL_CATALOG_STATICS_SOURCE(_prefix_, _class_)
 
 // -- registration ----------------------------------------------------------
 
@@ -111,6 +132,13 @@ public:                                                                         
 #define SO_KIT_INIT_ABSTRACT_CLASS(_class_, _parentclass_, _parentname_)                           \
   do {                                                                                             \
     SO_NODE_INIT_ABSTRACT_CLASS(_class_, _parentclass_, _parentname_);                             \
+    SO_KIT_INTERNAL_CATALOG_INIT(_class_, _parentclass_);                                          \
+  } while (0)
+
+// Registers under a name made at run time.
+#define SO_KIT_INIT_CLASS_NAMED(_class_, _name_, _parentclass_, _parentname_)                      \
+  do {                                                                                             \
+    SO_NODE_INTERNAL_INIT(_class_, _name_, _parentclass_, _parentname_, &_class_::createInstance); \
     SO_KIT_INTERNAL_CATALOG_INIT(_class_, _parentclass_);                                          \
   } while (0)
 

@@ -30,6 +30,10 @@ public:
   void callback(SoCallbackAction * action) override;
   void getBoundingBox(SoGetBoundingBoxAction * action) override;
   void pick(SoPickAction * action) override;
+  // VRML 1.0 files default creaseAngle to 0.5: there it is always written,
+  // and a VRML 1.0 file that leaves it out reads 0.5.
+  void write(SoWriteAction * action) override;
+  SbBool readInstance(SoInput * in, unsigned short flags) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
 
 protected:

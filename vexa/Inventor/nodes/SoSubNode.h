@@ -93,18 +93,22 @@ public:                                                                         
   const SoFieldData * _class_::getFieldData() const { return _class_::fieldData; }                 \
   SO_NODE_INTERNAL_SOURCE_BODY(_class_)
 
-#define SO_NODE_INTERNAL_SOURCE_BODY(_class_)                                                      \
-  SoType _class_::classTypeId = SoType::badType();                                                 \
-  unsigned int _class_::classinstances = 0;                                                        \
-  SoFieldData * _class_::fieldData = nullptr;                                                      \
-  const SoFieldData ** _class_::parentFieldData = nullptr;                                         \
-  SoType _class_::getClassTypeId() { return _class_::classTypeId; }                                \
-  SoType _class_::getTypeId() const { return _class_::classTypeId; }                               \
-  const SoFieldData ** _class_::getFieldDataPtr()                                                  \
+#define SO_NODE_INTERNAL_SOURCE_BODY(_class_) SO_NODE_INTERNAL_SOURCE_BODY_PREFIXED(, _class_)
+
+// The same definitions, each after _prefix_: a class template gives
+// "template <class Base>" and its name, Kit<Base>.
+#define SO_NODE_INTERNAL_SOURCE_BODY_PREFIXED(_prefix_, _class_)                                   \
+  _prefix_ SoType _class_::classTypeId = SoType::badType();                                        \
+  _prefix_ unsigned int _class_::classinstances = 0;                                               \
+  _prefix_ SoFieldData * _class_::fieldData = nullptr;                                             \
+  _prefix_ const SoFieldData ** _class_::parentFieldData = nullptr;                                \
+  _prefix_ SoType _class_::getClassTypeId() { return _class_::classTypeId; }                       \
+  _prefix_ SoType _class_::getTypeId() const { return _class_::classTypeId; }                      \
+  _prefix_ const SoFieldData ** _class_::getFieldDataPtr()                                         \
   {                                                                                                \
     return const_cast<const SoFieldData **>(&_class_::fieldData);                                  \
   }                                                                                                \
-  void _class_::atexit_cleanup()                                                                   \
+  _prefix_ void _class_::atexit_cleanup()                                                          \
   {                                                                                                \
     delete _class_::fieldData;                                                                     \
     _class_::fieldData = nullptr;                                                                  \
