@@ -50,12 +50,6 @@ keyOf(SoCamera * camera)
   return reinterpret_cast<SbDictKeyType>(camera);
 }
 
-bool
-isUTMCamera(const SoCamera * camera)
-{
-  return camera->isOfType(UTMCamera::getClassTypeId());
-}
-
 // The camera's axes in world space: the rows of its orientation.
 SbMatrix
 axesOf(const SbRotation & orientation)
@@ -116,6 +110,12 @@ finishMove(cameraAnimationRecord * record)
 }
 
 } // namespace
+
+SbBool
+isUTMCamera(const SoNode * camera)
+{
+  return camera && camera->isOfType(UTMCamera::getClassTypeId());
+}
 
 void
 cameraSetPosition(SoCamera * camera, const SbVec3d & position)

@@ -13,6 +13,7 @@ class SbRotation;
 class SbVec2f;
 class SbVec3f;
 class SoCamera;
+class SoNode;
 class SoSensor;
 
 namespace cameracontrol {
@@ -36,6 +37,9 @@ void cameraSpin(SoCamera * camera, const SbVec2f & delta, const SbVec3f & up);
 void cameraMoveAnimated(SoCamera * camera, const SbVec3d & endPosition, const SbRotation & endOrientation,
                         float duration);
 SbBool cameraIsAnimating(SoCamera * camera);
+
+// TRUE for a UTMCamera, which moves through "utmposition".
+SbBool isUTMCamera(const SoNode * camera);
 
 void cameraSetPosition(SoCamera * camera, const SbVec3d & position);
 void cameraSetPosition(SoCamera * camera, const SbVec3f & position);

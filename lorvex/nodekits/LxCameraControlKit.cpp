@@ -68,12 +68,6 @@ SO_KIT_SOURCE(LxCameraControlKit)
 
 namespace {
 
-bool
-isUTMCamera(const SoNode * camera)
-{
-  return camera && camera->isOfType(UTMCamera::getClassTypeId());
-}
-
 // The lowest near plane a perspective camera gets for the far distance.
 float
 nearLimit(const LxCameraControlKit & kit, int depthBits, float farDistance)
@@ -205,7 +199,7 @@ LxCameraControlKit::viewAll(const SbViewportRegion & viewport, float slack)
   if (!cam || !root) return;
   const SbBool searchedChildren = SoBaseKit::isSearchingChildren();
   SoBaseKit::setSearchingChildren(TRUE);
-  if (isUTMCamera(cam)) {
+  if (cameracontrol::isUTMCamera(cam)) {
     SoSearchAction search;
     search.setType(UTMPosition::getClassTypeId());
     search.setSearchingAll(TRUE);
@@ -219,7 +213,7 @@ LxCameraControlKit::viewAll(const SbViewportRegion & viewport, float slack)
   }
   SoBaseKit::setSearchingChildren(searchedChildren);
   cam->viewAll(root, viewport, slack);
-  if (isUTMCamera(cam)) {
+  if (cameracontrol::isUTMCamera(cam)) {
     UTMCamera * utm = static_cast<UTMCamera *>(cam);
     const SbVec3d eye = utm->utmposition.getValue() + SbVec3d(utm->position.getValue());
     utm->position.setValue(0.0f, 0.0f, 0.0f);

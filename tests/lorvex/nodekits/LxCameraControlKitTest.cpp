@@ -19,6 +19,7 @@
 #include "support/DebugErrorCapture.h"
 #include "support/GLSceneTest.h"
 #include "support/TestClock.h"
+#include "vexa/io/SceneIoSupport.h"
 #include "RecordingHandler.h"
 
 #include <gtest/gtest.h>
@@ -335,6 +336,39 @@ TEST_F(CameraControlKitTest, ViewAllOfAUTMCameraKeepsItsPositionInDoublePrecisio
   kit->viewAll(SbViewportRegion(SIZE, SIZE));
   EXPECT_TRUE(errors.contains("Please consider supplying at least one UTMPosition"));
   EXPECT_EQ(lone->utmposition.getValue(), SbVec3d(1.0, 2.0, 3.0));
+}
+
+// A kit read back keeps its fields and parts, and its headlight still
+// follows its "headlight" field.
+TEST_F(CameraControlKitTest, AWrittenKitReadsBackWithItsFieldsAndParts)
+{
+  kit->autoClippingStrategy = LxCameraControlKit::CONSTANT_NEAR_PLANE;
+  kit->autoClippingValue = 0.25f;
+  kit->viewUp.setValue(0.0f, 0.0f, 1.0f);
+  kit->handleInheritedEventFirst = FALSE;
+  camera()->position.setValue(1.0f, 2.0f, 3.0f);
+  SoSeparator * scene = new SoSeparator;
+  scene->addChild(new SoCube);
+  kit->setPart("scene", scene);
+  const std::string text = writeScene(kit);
+  SoNode * read = readOneNode(text);
+  ASSERT_NE(read, nullptr) << text;
+  read->ref();
+  ASSERT_TRUE(read->isOfType(LxCameraControlKit::getClassTypeId())) << text;
+  LxCameraControlKit * back = static_cast<LxCameraControlKit *>(read);
+  EXPECT_EQ(back->autoClippingStrategy.getValue(), int(LxCameraControlKit::CONSTANT_NEAR_PLANE));
+  EXPECT_EQ(back->autoClippingValue.getValue(), 0.25f);
+  EXPECT_EQ(back->viewUp.getValue(), SbVec3f(0.0f, 0.0f, 1.0f));
+  EXPECT_FALSE(back->handleInheritedEventFirst.getValue());
+  SoCamera * backCamera = static_cast<SoCamera *>(back->getPart("camera", FALSE));
+  ASSERT_NE(backCamera, nullptr) << text;
+  EXPECT_EQ(backCamera->position.getValue(), SbVec3f(1.0f, 2.0f, 3.0f));
+  SoSeparator * backScene = static_cast<SoSeparator *>(back->getPart("scene", FALSE));
+  ASSERT_NE(backScene, nullptr) << text;
+  EXPECT_EQ(backScene->getNumChildren(), 1);
+  back->headlight = FALSE;
+  EXPECT_FALSE(static_cast<LxHeadlight *>(back->getPart("headlightNode", TRUE))->on.getValue());
+  read->unref();
 }
 
 } // namespace
