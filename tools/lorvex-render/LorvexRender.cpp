@@ -13,6 +13,7 @@
 #include <Inventor/nodes/SoLight.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/sensors/SoSensorManager.h>
 #include <lorvex/Lorvex.h>
 
 #include <cerrno>
@@ -228,6 +229,16 @@ renderToFile(SoSeparator * root, const SbViewportRegion & viewport, const Option
   return 0;
 }
 
+// Kits build or rebuild their contents when the delay queue next runs after
+// a change, reading a file among them, as a viewer runs it before it
+// draws. A pass runs what waited when it began, so the passes are bounded.
+void
+runDelayQueue()
+{
+  SoSensorManager * sensors = SoDB::getSensorManager();
+  for (int pass = 0; pass < 10 && sensors->isDelaySensorPending(); ++pass) sensors->processDelayQueue(FALSE);
+}
+
 } // namespace
 
 void
@@ -256,6 +267,7 @@ lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
   SoSeparator * scene = readScene(options.scene, err);
   if (!scene) return 1;
   scene->ref();
+  runDelayQueue();
 
   const SbViewportRegion viewport(static_cast<short>(options.width), static_cast<short>(options.height));
   SoSeparator * root = new SoSeparator;
