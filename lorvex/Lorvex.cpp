@@ -7,7 +7,9 @@
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
+#include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodekits/NormalsKit.h>
 #include <lorvex/nodes/AutoFile.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
@@ -88,8 +90,8 @@ const Registration ORDER[] = {
     {"UTMPosition", &UTMPosition::initClass},
     {"UTMCamera", &UTMCamera::initClass},
     {"UTMCoordinate", &UTMCoordinate::initClass},
-    {"LxCameraControlKit", nullptr},
-    {"LxEventHandler", nullptr},
+    {"LxCameraControlKit", &LxCameraControlKit::initClass},
+    {"LxEventHandler", &LxEventHandler::initClass},
     {"LxExaminerEventHandler", nullptr},
     {"LxSphereEventHandler", nullptr},
     {"LxHelicopterEventHandler", nullptr},
