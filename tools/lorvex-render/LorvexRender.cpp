@@ -16,6 +16,7 @@
 #include <Inventor/nodes/SoLight.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/sensors/SoSensorManager.h>
 #include <lorvex/Lorvex.h>
 
 #include <sys/stat.h>
@@ -372,6 +373,16 @@ finishOutput(int code, FILE * out, FILE * err)
   return code == 0 ? 1 : code;
 }
 
+// Kits build or rebuild their contents when the delay queue next runs after
+// a change, reading a file among them, as a viewer runs it before it
+// draws. A pass runs what waited when it began, so the passes are bounded.
+void
+runDelayQueue()
+{
+  SoSensorManager * sensors = SoDB::getSensorManager();
+  for (int pass = 0; pass < 10 && sensors->isDelaySensorPending(); ++pass) sensors->processDelayQueue(FALSE);
+}
+
 } // namespace
 
 void
@@ -403,6 +414,7 @@ lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
     scene->unref();
     return 1;
   }
+  runDelayQueue();
 
   const SbViewportRegion viewport(static_cast<short>(options.width), static_cast<short>(options.height));
   SoSeparator * root = new SoSeparator;

@@ -223,3 +223,31 @@ TEST_F(RenderToolTest, AnOutputThatCannotBeWrittenFailsTheRun)
 }
 
 } // namespace
+
+namespace {
+
+// A kit that builds its contents from the delay queue draws them: the tool
+// runs the queue after reading, as a viewer does before drawing.
+TEST_F(RenderToolTest, RunsTheDelayQueueBeforeRendering)
+{
+  const std::string scene = writeScene(
+      "normals.iv", "#Inventor V2.1 ascii\nSeparator {\n"
+                    "  OrthographicCamera { position 0 0 5 height 4 }\n"
+                    "  LightModel { model BASE_COLOR }\n"
+                    "  LxNormalsKit {\n"
+                    "    scene Separator { Coordinate3 { point [ -1 0 1, 1 0 1, 0 0 -1 ] } FaceSet { } }\n"
+                    "    length 1.5\n"
+                    "  }\n}\n");
+  const std::string picture = file("normals.png");
+  const ToolRun run = runTool({scene, "-o", picture, "--size", "32x32"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<unsigned char> pixels;
+  int width = 0, height = 0, components = 0;
+  ASSERT_TRUE(SoImageWriter::readPNG(picture.c_str(), pixels, width, height, components));
+  int red = 0;
+  for (size_t i = 0; i + 2 < pixels.size(); i += static_cast<size_t>(components))
+    if (pixels[i] > 200 && pixels[i + 1] < 50 && pixels[i + 2] < 50) ++red;
+  EXPECT_GT(red, 0);
+}
+
+} // namespace
