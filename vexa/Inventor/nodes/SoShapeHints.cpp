@@ -1,12 +1,13 @@
 #include <Inventor/nodes/SoShapeHints.h>
 
 #include <Inventor/SoInput.h>
-
+#include <Inventor/SoOutput.h>
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/actions/SoPickAction.h>
+#include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoShapeHintsElement.h>
@@ -77,7 +78,7 @@ SoShapeHints::SoShapeHints()
 SoShapeHints::~SoShapeHints() = default;
 
 SbBool
-SoShapeHints::readInstance(SoInput * in, unsigned short flags)
+SoShapeHints::readFieldsAndOldHints(SoInput * in, unsigned short flags)
 {
   const SoFieldData * data = getFieldData();
   SbBool notBuiltIn;
@@ -145,4 +146,21 @@ void
 SoShapeHints::getPrimitiveCount(SoGetPrimitiveCountAction * action)
 {
   doAction(action);
+}
+
+void
+SoShapeHints::write(SoWriteAction * action)
+{
+  const SbBool forced = action->getOutput()->isVRML1() && creaseAngle.isDefault();
+  if (forced) creaseAngle.setDefault(FALSE);
+  inherited::write(action);
+  if (forced) creaseAngle.setDefault(TRUE);
+}
+
+SbBool
+SoShapeHints::readInstance(SoInput * in, unsigned short flags)
+{
+  if (!readFieldsAndOldHints(in, flags)) return FALSE;
+  if (in->isFileVRML1() && creaseAngle.isDefault()) creaseAngle = 0.5f;
+  return TRUE;
 }
