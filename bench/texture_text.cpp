@@ -5,47 +5,13 @@
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
 
-#include <Inventor/SbString.h>
-#include <Inventor/SbViewportRegion.h>
-#include <Inventor/nodes/SoOrthographicCamera.h>
-#include <Inventor/nodes/SoSeparator.h>
-
 #include <benchmark/benchmark.h>
 
+#include "LabelScenes.h"
 #include "LibraryInit.h"
 #include "RenderFrames.h"
 
 namespace {
-
-const int labelCount = 10000;
-const int labelsPerRow = 100;
-
-SbVec3f
-labelPosition(int i)
-{
-  return SbVec3f(float(i % labelsPerRow) / labelsPerRow, float(i / labelsPerRow) / labelsPerRow, 0.0f);
-}
-
-SbString
-labelText(int i)
-{
-  SbString s("L");
-  s += SbString(i);
-  return s;
-}
-
-// A referenced root with a camera that views all of group.
-SoSeparator *
-makeScene(SoGroup * group, const SbViewportRegion & viewport)
-{
-  SoSeparator * root = new SoSeparator;
-  root->ref();
-  SoOrthographicCamera * camera = new SoOrthographicCamera;
-  root->addChild(camera);
-  root->addChild(group);
-  camera->viewAll(root, viewport);
-  return root;
-}
 
 SoSeparator *
 separateLabels(const SbViewportRegion & viewport)

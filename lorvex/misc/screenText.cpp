@@ -56,7 +56,13 @@ pixelPosition(const SbMatrix & units, const SbVec2s & size, const SbVec3f & anch
 float
 depthInFront(const SbViewVolume & volume, const SbVec3f & world)
 {
-  return -volume.getPlane(0.0f).getDistance(world);
+  return depthInFront(volume.getPlane(0.0f), world);
+}
+
+float
+depthInFront(const SbPlane & eyePlane, const SbVec3f & world)
+{
+  return -eyePlane.getDistance(world);
 }
 
 float

@@ -8,6 +8,7 @@
 
 #include <GL/gl.h>
 
+class SbPlane;
 class SbString;
 class SbViewVolume;
 class SoMaterialBundle;
@@ -32,8 +33,10 @@ SbMatrix viewportUnits(SoState * state, const SbMatrix & model);
 // device depth in z; FALSE when it lies beyond PIXEL_LIMIT.
 bool pixelPosition(const SbMatrix & units, const SbVec2s & size, const SbVec3f & anchor, SbVec3f & pixel);
 
-// The distance of a world point in front of the eye.
+// The distance of a world point in front of the eye; the second form takes
+// the volume's plane through the eye (getPlane(0)), for many points.
 float depthInFront(const SbViewVolume & volume, const SbVec3f & world);
+float depthInFront(const SbPlane & eyePlane, const SbVec3f & world);
 
 // The distance of point from the line through a and b (from a when they
 // coincide): where a pick lies inside a text rectangle.

@@ -3,6 +3,7 @@
 #include <lorvex/misc/screenText.h>
 
 #include <Inventor/SbMatrix.h>
+#include <Inventor/SbPlane.h>
 #include <Inventor/SbVec2s.h>
 #include <Inventor/SbViewVolume.h>
 #include <Inventor/SbViewportRegion.h>
@@ -45,9 +46,9 @@ horizontalStart(int x, int width, int justification)
 }
 
 bool
-withinRange(const SbViewVolume & volume, const LxTextureText2CollectorElement::TextItem & item)
+withinRange(const SbPlane & eyePlane, const LxTextureText2CollectorElement::TextItem & item)
 {
-  const float depth = screenText::depthInFront(volume, item.worldPosition);
+  const float depth = screenText::depthInFront(eyePlane, item.worldPosition);
   if (depth < 0.0f) return false;
   return item.maxRange <= 0.0f || depth <= item.maxRange;
 }
@@ -209,7 +210,7 @@ LxTextureText2Collector::drawItems(SoGLRenderAction * action,
 {
   SoState * state = action->getState();
   const SbMatrix units = screenText::viewportUnits(state, SbMatrix::identity());
-  const SbViewVolume & volume = SoViewVolumeElement::get(state);
+  const SbPlane eyePlane = SoViewVolumeElement::get(state).getPlane(0.0f);
   const SbVec2s size = SoViewportRegionElement::get(state).getViewportSizePixels();
   const screenText::PixelCoordinates pixels(size);
 
@@ -226,7 +227,7 @@ LxTextureText2Collector::drawItems(SoGLRenderAction * action,
   glDepthMask(depthMask.getValue() ? GL_TRUE : GL_FALSE);
   glBegin(GL_QUADS);
   for (const LxTextureText2CollectorElement::TextItem & item : items) {
-    if (!withinRange(volume, item)) continue;
+    if (!withinRange(eyePlane, item)) continue;
     glColor4fv(item.color.getValue());
     if (item.text.getLength() == 0) continue;
     if (item.font != font) {

@@ -307,12 +307,11 @@ TEST_F(MarkerSetTest, MarkersBehindNearerGeometryAreHidden)
 TEST_F(MarkerSetTest, GivesBackTheMatricesAndTheUnpackAlignment)
 {
   ScreenGLState before, after;
-  SoNode * set = setUnpackAlignment(2), *first = readScreenGLState(&before), *last = readScreenGLState(&after);
+  SoNode * set = setDepthAndUnpack(GL_LEQUAL, 2), *first = readScreenGLState(&before), *last = readScreenGLState(&after);
   SoSeparator * root = scene({set, first, markerGroup({{0, 0, 0}}, markerSet({0})), last});
   render(root, viewport());
   EXPECT_EQ(before.unpackAlignment, 2);
-  EXPECT_TRUE(after == before) << "alignment " << after.unpackAlignment << ", mode " << after.matrixMode
-                               << ", depths " << after.projectionDepth << " " << after.modelviewDepth;
+  EXPECT_TRUE(after == before) << after.describe();
   EXPECT_EQ(after.matrixMode, GLint(GL_MODELVIEW));
   root->unref();
 }

@@ -4,6 +4,7 @@
 #include <Inventor/nodes/SoCallback.h>
 
 #include "BitmapTextScene.h"
+#include "support/ScreenGLState.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +58,13 @@ TEST_F(BitmapTextGLStateTest, GivesBackDepthFunctionUnpackAlignmentAndMatrices)
   for (const Maker & maker : bitmapTexts())
     for (GLenum depthFunction : {GLenum(GL_GREATER), GLenum(GL_LEQUAL)})
       for (GLint alignment : {2, 8}) {
-        TextGLState before, after;
-        SoSeparator * root = scene({setTextGLState(depthFunction, alignment), readTextGLState(&before),
-                                    redMaterial(), maker.make(), readTextGLState(&after)});
+        ScreenGLState before, after;
+        SoSeparator * root = scene({setDepthAndUnpack(depthFunction, alignment), readScreenGLState(&before),
+                                    redMaterial(), maker.make(), readScreenGLState(&after)});
         renderColours(root);
         EXPECT_EQ(before.depthFunction, GLint(depthFunction)) << maker.name;
         EXPECT_EQ(before.unpackAlignment, alignment) << maker.name;
-        EXPECT_TRUE(after == before) << maker.name << ": depth function " << after.depthFunction << ", alignment "
-                                     << after.unpackAlignment << ", matrix mode " << after.matrixMode
-                                     << ", stack depths " << after.projectionDepth << " " << after.modelviewDepth;
+        EXPECT_TRUE(after == before) << maker.name << ": " << after.describe();
         root->unref();
       }
 }

@@ -81,22 +81,3 @@ inkedPixels(const GLTestContext & gl)
       if (all[size_t(y) * size_t(gl.width()) + size_t(x)].r > 128) ink.insert({x, y});
   return ink;
 }
-
-std::string
-picture(const PixelSet & pixels)
-{
-  if (pixels.empty()) return "(no pixels)\n";
-  int minX = pixels.begin()->first, maxX = minX, minY = pixels.begin()->second, maxY = minY;
-  for (const auto & p : pixels) {
-    minX = std::min(minX, p.first);
-    maxX = std::max(maxX, p.first);
-    minY = std::min(minY, p.second);
-    maxY = std::max(maxY, p.second);
-  }
-  std::string out = "from (" + std::to_string(minX) + ", " + std::to_string(minY) + "):\n";
-  for (int y = maxY; y >= minY; --y) {
-    for (int x = minX; x <= maxX; ++x) out += pixels.count({x, y}) ? '#' : '.';
-    out += '\n';
-  }
-  return out;
-}

@@ -4,6 +4,7 @@
 #include <lorvex/nodes/LxTextureFont.h>
 
 #include "support/GLTestContext.h"
+#include "support/PixelSets.h"
 
 #include <functional>
 #include <memory>
@@ -12,8 +13,6 @@
 #include <utility>
 
 class SbVec3f;
-
-typedef std::set<std::pair<int, int>> PixelSet;
 
 // A font made from the built-in bitmap font as the library's default font
 // is: 8 x 12 luminance-alpha cells, ascent 8, descent 3, advance 7, width 8.
@@ -35,8 +34,5 @@ void drawString(GLTestContext & gl, const LxTextureFont::FontImage & font, const
 // The pixels of gl brighter than half grey, x and y from the lower left.
 PixelSet inkedPixels(const GLTestContext & gl);
 
-// Describes a pixel set as rows of '#' and '.', the top row first, for
-// failure output.
-std::string picture(const PixelSet & pixels);
 
 #endif

@@ -38,7 +38,7 @@ lineInk(const std::string & line, int x, int y)
   for (size_t i = 0; i < line.size(); ++i) {
     const unsigned char * rows = bitmapFont8x12::characterBitmap(bitmapFont8x12::OUTLINE,
                                                                  static_cast<unsigned char>(line[i]));
-    const PixelSet glyph = bitmapInk(rows, 8, 12, x + 8 * int(i), y);
+    const PixelSet glyph = bitmapInk(rows, 8, 12, 1, x + 8 * int(i), y);
     ink.insert(glyph.begin(), glyph.end());
   }
   return ink;

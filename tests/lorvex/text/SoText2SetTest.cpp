@@ -115,7 +115,7 @@ struct Canvas {
       SbVec2s size, pos;
       const unsigned char * bits = g.glyph->getBitmap(size, pos);
       if (!bits) continue;
-      const PixelSet ink = bitmapInk(bits, size[0], size[1], int(std::floor(ax)) + g.x, int(std::floor(ay)) + g.y);
+      const PixelSet ink = bitmapInk(bits, size[0], size[1], (size[0] + 7) / 8, int(std::floor(ax)) + g.x, int(std::floor(ay)) + g.y);
       if (outlined)
         for (int dx = -1; dx <= 1; ++dx)
           for (int dy = -1; dy <= 1; ++dy)
@@ -440,5 +440,20 @@ TEST_F(Text2SetTest, CountsOneTextPerString)
   SoGetPrimitiveCountAction count;
   count.apply(root);
   EXPECT_EQ(count.getTextCount(), 3);
+  root->unref();
+}
+
+// The angle goes to the glyph service: a quarter turn lays the string out
+// upward, its box taller than wide.
+TEST_F(Text2SetTest, RotatedStringsFollowTheirTurnedAdvances)
+{
+  SoText2Set * node = textSet({"WWWW"}, {atPixel(20, 20)});
+  SoSeparator * root = scene({font(), node});
+  const SbVec3f flat = box(root).getSize();
+  node->rotation.setValue(float(M_PI / 2.0));
+  const SbVec3f turned = box(root).getSize();
+  EXPECT_GT(flat[0], flat[1]);
+  EXPECT_GT(turned[1], turned[0]);
+  EXPECT_GT(turned[1], 2.0f * flat[1]);
   root->unref();
 }
