@@ -9,8 +9,6 @@
 
 #include <GL/gl.h>
 
-#include <cstdlib>
-
 namespace {
 
 // A flat quad over x left..right and y -1..1 at depth z, in its material.
@@ -41,15 +39,6 @@ unlitScene(std::initializer_list<SoNode *> nodes)
   return root;
 }
 
-bool
-near(const std::vector<int> & pixel, const std::vector<int> & expected)
-{
-  if (pixel.size() != expected.size()) return false;
-  for (size_t i = 0; i < pixel.size(); ++i)
-    if (std::abs(pixel[i] - expected[i]) > 2) return false;
-  return true;
-}
-
 TEST(TransparentObjects, PutAsideObjectsHideNoneOfEachOtherWhateverTheirOrder)
 {
   // Half-transparent red at z = 0 and blue at z = -1 everywhere, an opaque
@@ -78,8 +67,8 @@ TEST(TransparentObjects, PutAsideObjectsHideNoneOfEachOtherWhateverTheirOrder)
     SoOffscreenRenderer renderer(SbViewportRegion(8, 8));
     renderer.getGLRenderAction()->setTransparencyType(c.type);
     ASSERT_TRUE(renderer.render(root));
-    EXPECT_PRED2(near, pixelAt(renderer, 6, 4, 3), c.right);
-    EXPECT_PRED2(near, pixelAt(renderer, 1, 4, 3), (std::vector<int>{0, 255, 0}));
+    EXPECT_PRED2(nearPixel, pixelAt(renderer, 6, 4, 3), c.right);
+    EXPECT_PRED2(nearPixel, pixelAt(renderer, 1, 4, 3), (std::vector<int>{0, 255, 0}));
     renderer.makeCurrent();
     GLboolean depthWrites = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);

@@ -261,4 +261,42 @@ TEST_F(KeptLayoutPick, NewNormalsAndOneShapeUnderTwoCoordinateNodesAnswerTheirOw
   EXPECT_EQ(faceAt(3.0f, 1.0f), 1);
 }
 
+TEST(KeptLayoutPicks, EveryFaceOfALongRowIsFoundAndAChangeFarAlongIsSeen)
+{
+  // 100 unit squares along x, each two triangle faces: the picks walk
+  // several blocks of triangles, each skipped unless the ray meets its box.
+  SoSeparator * root = new SoSeparator;
+  root->ref();
+  SoCoordinate3 * coords = new SoCoordinate3;
+  SoIndexedFaceSet * faces = new SoIndexedFaceSet;
+  for (int i = 0; i <= 100; ++i) {
+    coords->point.set1Value(2 * i, SbVec3f(float(i), 0, 0));
+    coords->point.set1Value(2 * i + 1, SbVec3f(float(i), 1, 0));
+  }
+  for (int i = 0; i < 100; ++i) {
+    const int32_t a = 2 * i;
+    const int32_t indices[] = {a, a + 2, a + 3, -1, a, a + 3, a + 1, -1};
+    faces->coordIndex.setValues(8 * i, 8, indices);
+  }
+  root->addChild(coords);
+  root->addChild(faces);
+  SoRayPickAction action(SbViewportRegion(100, 100));
+  auto faceAt = [&](float x, float y) {
+    action.setRay(SbVec3f(x, y, 10), SbVec3f(0, 0, -1));
+    action.apply(root);
+    const SoFaceDetail * face = detailOf<SoFaceDetail>(action.getPickedPoint());
+    return face ? face->getFaceIndex() : -1;
+  };
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_EQ(faceAt(i + 0.7f, 0.2f), 2 * i) << i;
+    EXPECT_EQ(faceAt(i + 0.2f, 0.7f), 2 * i + 1) << i;
+  }
+  coords->point.set1Value(2 * 90 + 3, SbVec3f(91, 1, 5));
+  EXPECT_EQ(faceAt(90.9f, 0.5f), 180);
+  EXPECT_GT(action.getPickedPoint()->getPoint()[2], 2.0f);
+  coords->point.set1Value(2 * 90 + 3, SbVec3f(91, 30, 0));
+  EXPECT_EQ(faceAt(90.9f, 20.0f), 180);  // far outside the box the layout had
+  root->unref();
+}
+
 } // namespace

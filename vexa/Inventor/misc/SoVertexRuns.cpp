@@ -107,6 +107,7 @@ SoVertexRuns::keepTriangles()
 {
   trianglePoints.clear();
   triangleRuns.clear();
+  blockBoxes.clear();
   keptBox.makeEmpty();
   std::vector<int> triangles;
   for (size_t r = 0; r < runs.size(); ++r) {
@@ -115,10 +116,12 @@ SoVertexRuns::keepTriangles()
     getFaceTriangles(run, triangles);
     const SoVertexCorner * faceCorners = getCorners(run);
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      if (triangleRuns.size() % trianglesPerBlock == 0) blockBoxes.emplace_back();
       for (size_t k = 0; k < 3; ++k) {
         trianglePoints.push_back(getPoint(faceCorners[triangles[t + k]]));
-        keptBox.extendBy(trianglePoints.back());
+        blockBoxes.back().extendBy(trianglePoints.back());
       }
+      keptBox.extendBy(blockBoxes.back());
       triangleRuns.push_back(static_cast<int32_t>(r));
     }
   }

@@ -90,6 +90,11 @@ public:
   const std::vector<int32_t> & getKeptTriangleRuns() const { return triangleRuns; }
   // The box of the kept points: empty without triangles.
   const SbBox3f & getKeptBox() const { return keptBox; }
+  // The boxes of consecutive blocks of kept triangles, trianglesPerBlock
+  // each (the last one may hold fewer): neighbouring faces tend to lie
+  // together, so a ray misses most blocks.
+  enum { trianglesPerBlock = 32 };
+  const std::vector<SbBox3f> & getKeptBlockBoxes() const { return blockBoxes; }
 
 private:
   SbVec4f getDefaultTexCoord(const SbVec3f & point) const;
@@ -114,6 +119,7 @@ private:
   std::vector<SbVec3f> trianglePoints;
   std::vector<int32_t> triangleRuns;
   SbBox3f keptBox;
+  std::vector<SbBox3f> blockBoxes;
 };
 
 #endif

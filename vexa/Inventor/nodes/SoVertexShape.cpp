@@ -23,6 +23,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 SO_NODE_ABSTRACT_SOURCE(SoVertexShape)
 
 // What the generated normals were made from.
@@ -276,8 +278,9 @@ rayMeetsFace(const SoRayPickAction * pick, const SoVertexRuns & runs, const SoVe
 
 namespace {
 
-// The faces of a kept layout that the ray meets, in run order: one walk
-// over the flat triangle array, after the box of them all.
+// The faces of a kept layout that the ray meets, in run order: a walk over
+// the flat triangle array that skips the blocks whose boxes the ray misses,
+// after the box of them all.
 void
 facesMet(const SoRayPickAction * pick, const SoVertexRuns & runs, std::vector<int32_t> & met)
 {
@@ -285,14 +288,19 @@ facesMet(const SoRayPickAction * pick, const SoVertexRuns & runs, std::vector<in
   if (!pick->intersect(runs.getKeptBox())) return;
   const std::vector<SbVec3f> & points = runs.getKeptTrianglePoints();
   const std::vector<int32_t> & owners = runs.getKeptTriangleRuns();
+  const std::vector<SbBox3f> & blocks = runs.getKeptBlockBoxes();
   SbVec3f point;
   SbVec3f weights;
   SbBool front = TRUE;
-  for (size_t t = 0; t < owners.size(); ++t) {
-    const int32_t owner = owners[t];
-    if (!met.empty() && met.back() == owner) continue;
-    if (pick->intersect(points[3 * t], points[3 * t + 1], points[3 * t + 2], point, weights, front))
-      met.push_back(owner);
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    if (!pick->intersect(blocks[b])) continue;
+    const size_t end = std::min(owners.size(), (b + 1) * SoVertexRuns::trianglesPerBlock);
+    for (size_t t = b * SoVertexRuns::trianglesPerBlock; t < end; ++t) {
+      const int32_t owner = owners[t];
+      if (!met.empty() && met.back() == owner) continue;
+      if (pick->intersect(points[3 * t], points[3 * t + 1], points[3 * t + 2], point, weights, front))
+        met.push_back(owner);
+    }
   }
 }
 
