@@ -10,16 +10,6 @@ namespace {
 
 const std::string EXAMPLE = std::string(LORVEX_SOURCE_DIR) + "/examples/draggers.iv";
 
-SoSeparator *
-readExample()
-{
-  SoInput in;
-  if (!in.openFile(EXAMPLE.c_str())) return nullptr;
-  SoSeparator * scene = SoDB::readAll(&in);
-  if (scene) scene->ref();
-  return scene;
-}
-
 // Pixel of world point (x, y, 0) seen by the example's camera: 6 units
 // away, 45 degrees high, in a square picture.
 int
@@ -33,7 +23,7 @@ class DraggerExample : public SceneTest {};
 
 TEST_F(DraggerExample, ShowsTheDraggedBarAndTheManipulatedCube)
 {
-  SoSeparator * scene = readExample();
+  SoSeparator * scene = readExampleScene("draggers.iv");
   ASSERT_NE(scene, nullptr) << EXAMPLE;
   root->addChild(scene);
   scene->unref();
