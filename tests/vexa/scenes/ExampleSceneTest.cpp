@@ -17,17 +17,6 @@ namespace {
 
 const std::string EXAMPLE = std::string(LORVEX_SOURCE_DIR) + "/examples/lit-cube.iv";
 
-// The example scene, referenced, or NULL.
-SoSeparator *
-readExample()
-{
-  SoInput in;
-  if (!in.openFile(EXAMPLE.c_str())) return nullptr;
-  SoSeparator * scene = SoDB::readAll(&in);
-  if (scene) scene->ref();
-  return scene;
-}
-
 int
 countOf(SoNode * scene, const SoType type)
 {
@@ -42,7 +31,7 @@ class ExampleScene : public SceneTest {};
 
 TEST_F(ExampleScene, LitCubeReadsAsACubeASphereAndAConeWithMaterialsTransformsAndALight)
 {
-  SoSeparator * scene = readExample();
+  SoSeparator * scene = readExampleScene("lit-cube.iv");
   ASSERT_NE(scene, nullptr) << EXAMPLE;
   EXPECT_EQ(countOf(scene, SoCube::getClassTypeId()), 1);
   EXPECT_EQ(countOf(scene, SoSphere::getClassTypeId()), 1);
@@ -56,7 +45,7 @@ TEST_F(ExampleScene, LitCubeReadsAsACubeASphereAndAConeWithMaterialsTransformsAn
 
 TEST_F(ExampleScene, LitCubeViewedAllShowsTheLitCubeInTheMiddle)
 {
-  SoSeparator * scene = readExample();
+  SoSeparator * scene = readExampleScene("lit-cube.iv");
   ASSERT_NE(scene, nullptr) << EXAMPLE;
   SoPerspectiveCamera * camera = new SoPerspectiveCamera;
   root->addChild(camera);

@@ -1,7 +1,11 @@
 #include "SceneTestSupport.h"
 
+#include <Inventor/SoDB.h>
+#include <Inventor/SoInput.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 ::testing::AssertionResult
 nearRgb(const Rgb & actual, const Rgb & expected, int tolerance)
@@ -95,4 +99,15 @@ SceneTest::runStep(void * data, SoAction * action)
 {
   if (action->isOfType(SoGLRenderAction::getClassTypeId()))
     (*static_cast<std::function<void(SoGLRenderAction *)> *>(data))(static_cast<SoGLRenderAction *>(action));
+}
+
+SoSeparator *
+readExampleScene(const char * name)
+{
+  const std::string file = std::string(LORVEX_SOURCE_DIR) + "/examples/" + name;
+  SoInput in;
+  if (!in.openFile(file.c_str())) return nullptr;
+  SoSeparator * scene = SoDB::readAll(&in);
+  if (scene) scene->ref();
+  return scene;
 }

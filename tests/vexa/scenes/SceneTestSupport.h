@@ -38,6 +38,10 @@ SoOrthographicCamera * orthoCamera(float height);
 // A material of one diffuse colour, or of several (per part, per face).
 SoMaterial * material(std::initializer_list<SbColor> diffuse);
 
+// The scene of an example file (a path below the source tree's examples
+// folder), referenced, or NULL.
+SoSeparator * readExampleScene(const char * name);
+
 // The colour of pixel (x, y), counted from the bottom-left, of the
 // renderer's last RGB image.
 Rgb pixelOf(const SoOffscreenRenderer & renderer, int x, int y);

@@ -120,4 +120,14 @@ private:
   SoBaseKitP * pimpl;
 };
 
+// A kit's part of a known type, made when missing: public parts only
+// (SO_GET_PART), or any part, for the kit's own code (SO_GET_ANY_PART).
+// SO_CHECK_PART makes none.
+#define SO_GET_PART(_kit_, _name_, _classname_) ((_classname_ *) (_kit_)->getPart(_name_, TRUE))
+#define SO_CHECK_PART(_kit_, _name_, _classname_) ((_classname_ *) (_kit_)->getPart(_name_, FALSE))
+#define SO_GET_ANY_PART(_kit_, _name_, _classname_)                                                \
+  ((_classname_ *) (_kit_)->getAnyPart(_name_, TRUE, FALSE, FALSE))
+#define SO_CHECK_ANY_PART(_kit_, _name_, _classname_)                                              \
+  ((_classname_ *) (_kit_)->getAnyPart(_name_, FALSE, FALSE, FALSE))
+
 #endif

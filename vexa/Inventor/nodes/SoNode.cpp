@@ -20,6 +20,11 @@
 #include <Inventor/nodekits/SoAppearanceKit.h>
 #include <Inventor/nodekits/SoBaseKit.h>
 #include <Inventor/nodekits/SoInteractionKit.h>
+#include <Inventor/draggers/SoDragPointDragger.h>
+#include <Inventor/draggers/SoDragger.h>
+#include <Inventor/draggers/SoTranslate1Dragger.h>
+#include <Inventor/manips/SoTransformManip.h>
+#include <Inventor/nodes/SoAntiSquish.h>
 #include <Inventor/nodekits/SoNodeKitListPart.h>
 #include <Inventor/nodes/SoAnnotation.h>
 #include <Inventor/nodes/SoAsciiText.h>
@@ -211,6 +216,11 @@ SoNode::initClasses()
   SoBaseKit::initClass();
   SoAppearanceKit::initClass();
   SoInteractionKit::initClass();
+  SoDragger::initClass();
+  SoTranslate1Dragger::initClass();
+  SoDragPointDragger::initClass();
+  SoTransformManip::initClass();
+  SoAntiSquish::initClass();
   SoWWWInline::initClass();
   SoWWWAnchor::initClass();
   SoLabel::initClass();
