@@ -30,6 +30,7 @@
 #include <lorvex/nodes/UTMCoordinate.h>
 #include <lorvex/nodes/UTMPosition.h>
 #include <lorvex/nodes/VexaEnvironment.h>
+#include <lorvex/nodes/VertexArrayShape.h>
 #include <lorvex/nodes/Vexaboard.h>
 #include <lorvex/nodes/ViewportRegion.h>
 
@@ -102,7 +103,7 @@ const Registration ORDER[] = {
     {"LxHeadlight", &LxHeadlight::initClass},
     {"LxRangeTranslate1Dragger", nullptr},
     {"LxMarkerSet", &LxMarkerSet::initClass},
-    {"LxVertexArrayShape", nullptr},
+    {"LxVertexArrayShape", &LxVertexArrayShape::initClass},
     {"LxToVertexArrayShapeAction", nullptr},
     {"LxCoordinateSystem", &LxCoordinateSystem::initClass},
     {"LxViewpointWrapper", nullptr},

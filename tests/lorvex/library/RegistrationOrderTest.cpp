@@ -86,7 +86,7 @@ const Row ORDER[] = {
     {"LxHeadlight", NODE, "Light", true},
     {"LxRangeTranslate1Dragger", DRAGGER, "Dragger", false},
     {"LxMarkerSet", NODE, "MarkerSet", true},
-    {"LxVertexArrayShape", NODE, "Shape", false},
+    {"LxVertexArrayShape", NODE, "Shape", true},
     {"LxToVertexArrayShapeAction", ACTION, "Action", false},
     {"LxCoordinateSystem", NODE, "Transformation", true},
     {"LxViewpointWrapper", NODE, "PerspectiveCamera", false},
