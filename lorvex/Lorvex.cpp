@@ -9,6 +9,7 @@
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodes/AutoFile.h>
+#include <lorvex/nodes/InterleavedArraysShape.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
@@ -122,7 +123,7 @@ const Registration ORDER[] = {
     {"LxAnnotationWall", nullptr},
     {"LxAnnotationAxis", nullptr},
     {"DynamicNodeKit<SoBaseKit>", &DynamicNodeKit<SoBaseKit>::initClass}, // registers as "DynamicBaseKit"
-    {"InterleavedArraysShape", nullptr},
+    {"InterleavedArraysShape", &InterleavedArraysShape::initClass},
 };
 
 static_assert(sizeof(ORDER) / sizeof(ORDER[0]) == 65, "the registration order has 65 slots");

@@ -106,7 +106,7 @@ const Row ORDER[] = {
     {"LxAnnotationWall", KIT, "BaseKit", false},
     {"LxAnnotationAxis", KIT, "BaseKit", false},
     {"DynamicBaseKit", KIT, "BaseKit", true},
-    {"InterleavedArraysShape", NODE, "VertexShape", false},
+    {"InterleavedArraysShape", NODE, "VertexShape", true},
 };
 
 const std::map<std::string, SoEnabledElementsList *>

@@ -18,6 +18,7 @@
 #include <Inventor/nodes/SoTranslation.h>
 #include <vx/glglue.h>
 
+#include "GlueCallLog.h"
 #include "ShapeScene.h"
 #include "support/DebugErrorCapture.h"
 
@@ -29,39 +30,23 @@
 
 namespace {
 
-// The glue calls of one stretch of a test.
-struct GlueRecorder {
-  GlueRecorder() { vx_glglue_test_set_recorder(&GlueRecorder::record, this); }
-  ~GlueRecorder() { vx_glglue_test_set_recorder(nullptr, nullptr); }
+// The names of the buffers a stretch of calls bound.
+std::set<GLuint>
+boundNames(const GlueCallLog & log)
+{
+  std::set<GLuint> names;
+  for (const vx_glglue_call & call : log.named("glBindBuffer"))
+    if (call.buffer) names.insert(call.buffer);
+  return names;
+}
 
-  int count(const std::string & name) const
-  {
-    int n = 0;
-    for (const vx_glglue_call & call : calls)
-      if (name == call.name) ++n;
-    return n;
-  }
-  std::set<GLuint> boundNames() const
-  {
-    std::set<GLuint> names;
-    for (const vx_glglue_call & call : calls)
-      if (std::string("glBindBuffer") == call.name && call.buffer) names.insert(call.buffer);
-    return names;
-  }
-  std::vector<GLsizei> drawCounts() const
-  {
-    std::vector<GLsizei> counts;
-    for (const vx_glglue_call & call : calls)
-      if (std::string("glDrawElements") == call.name) counts.push_back(call.count);
-    return counts;
-  }
-
-  static void record(void * data, const vx_glglue_call * call)
-  {
-    static_cast<GlueRecorder *>(data)->calls.push_back(*call);
-  }
-  std::vector<vx_glglue_call> calls;
-};
+std::vector<GLsizei>
+drawCounts(const GlueCallLog & log)
+{
+  std::vector<GLsizei> counts;
+  for (const vx_glglue_call & call : log.named("glDrawElements")) counts.push_back(call.count);
+  return counts;
+}
 
 class VertexArrayShape : public ShapeScene {
 protected:
@@ -96,19 +81,6 @@ protected:
   {
     static const std::vector<SbVec3f> points{{-5.0f, -5.0f, 0.0f}, {5.0f, -5.0f, 0.0f}, {0.0f, 5.0f, 0.0f}};
     return points;
-  }
-
-  static int generatedTriangles(SoNode * root)
-  {
-    int triangles = 0;
-    SoCallbackAction action;
-    action.addTriangleCallback(
-        SoShape::getClassTypeId(),
-        [](void * data, SoCallbackAction *, const SoPrimitiveVertex *, const SoPrimitiveVertex *,
-           const SoPrimitiveVertex *) { ++*static_cast<int *>(data); },
-        &triangles);
-    action.apply(root);
-    return triangles;
   }
 };
 
@@ -170,7 +142,7 @@ TEST_F(VertexArrayShape, ClientMemoryOrBufferObjectsByModeAndSize)
     std::vector<int32_t> indices{-1};
     for (int i = 0; i < c.points; ++i) indices.push_back(i);
     SoSeparator * root = scene({shapeOver(row(c.points), indices, c.mode)});
-    GlueRecorder recorder;
+    GlueCallLog recorder;
     render(root);
     EXPECT_EQ(recorder.count("glBufferData") > 0, c.buffers);
     EXPECT_NE(pixelAt(-8.0f, 0.0f), BLACK);
@@ -184,17 +156,17 @@ TEST_F(VertexArrayShape, OnePrimitiveDrawsFromTheIndexBufferSeveralFromClientMem
   LxVertexArrayShape * shape = shapeOver(triangle(), {-5, 0, 1, 2}, LxVertexArrayShape::ON);
   SoSeparator * root = scene({shape});
   {
-    GlueRecorder recorder;
+    GlueCallLog recorder;
     render(root);
-    EXPECT_EQ(recorder.drawCounts(), std::vector<GLsizei>{3});
+    EXPECT_EQ(drawCounts(recorder), std::vector<GLsizei>{3});
     EXPECT_EQ(recorder.count("glBufferData"), 2); // the points and the indices
   }
   EXPECT_NE(pixelAt(0.0f, 0.0f), BLACK);
   setValues(shape->vertexIndex, std::vector<int32_t>{-5, 0, 1, 2, -1, 0});
   {
-    GlueRecorder recorder;
+    GlueCallLog recorder;
     render(root);
-    EXPECT_EQ(recorder.drawCounts(), (std::vector<GLsizei>{3, 1}));
+    EXPECT_EQ(drawCounts(recorder), (std::vector<GLsizei>{3, 1}));
     EXPECT_EQ(recorder.count("glBufferData"), 0);
   }
   EXPECT_NE(pixelAt(0.0f, 0.0f), BLACK);
@@ -246,13 +218,13 @@ TEST_F(VertexArrayShape, TheMaterialColourReturnsAfterVertexColours)
 
 TEST_F(VertexArrayShape, DestroyedShapesHandTheirBuffersToDeferredDeletion)
 {
-  GlueRecorder recorder;
+  GlueCallLog recorder;
   for (int i = 0; i < 50; ++i) {
     SoSeparator * root = scene({shapeOver(triangle(), {-5, 0, 1, 2}, LxVertexArrayShape::ON)});
     render(root);
     root->unref();
   }
-  const std::set<GLuint> names = recorder.boundNames();
+  const std::set<GLuint> names = boundNames(recorder);
   ASSERT_FALSE(names.empty());
   // The last shape's buffers still wait for their deletion.
   int live = 0;
@@ -268,7 +240,7 @@ TEST_F(VertexArrayShape, EachContextGetsItsOwnBuffersDroppedWithTheContext)
   SoSeparator * root = scene({shape});
   render(root);
   {
-    GlueRecorder recorder;
+    GlueCallLog recorder;
     {
       SoGLOffscreenContext other(SIZE, SIZE);
       ASSERT_TRUE(other.makeCurrent());
@@ -287,7 +259,7 @@ TEST_F(VertexArrayShape, EachContextGetsItsOwnBuffersDroppedWithTheContext)
   }
   ASSERT_TRUE(gl.context().makeCurrent());
   // The new point reaches the first context's buffers too.
-  GlueRecorder recorder;
+  GlueCallLog recorder;
   render(root);
   EXPECT_EQ(recorder.count("glGenBuffers"), 0);
   EXPECT_GE(recorder.count("glBufferData"), 1);
