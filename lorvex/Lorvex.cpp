@@ -2,6 +2,7 @@
 
 #include <lorvex/actions/SoGenerateSceneGraphAction.h>
 #include <lorvex/actions/SoTweakAction.h>
+#include <lorvex/actions/ToVertexArrayShapeAction.h>
 #include <lorvex/elements/GLDepthBufferElement.h>
 #include <lorvex/elements/UTMElement.h>
 #include <lorvex/engines/CubicSplineEngine.h>
@@ -105,7 +106,7 @@ const Registration ORDER[] = {
     {"LxRangeTranslate1Dragger", nullptr},
     {"LxMarkerSet", &LxMarkerSet::initClass},
     {"LxVertexArrayShape", &LxVertexArrayShape::initClass},
-    {"LxToVertexArrayShapeAction", nullptr},
+    {"LxToVertexArrayShapeAction", &LxToVertexArrayShapeAction::initClass},
     {"LxCoordinateSystem", &LxCoordinateSystem::initClass},
     {"LxViewpointWrapper", nullptr},
     {"LxPopupMenuKit", nullptr},

@@ -87,7 +87,7 @@ const Row ORDER[] = {
     {"LxRangeTranslate1Dragger", DRAGGER, "Dragger", false},
     {"LxMarkerSet", NODE, "MarkerSet", true},
     {"LxVertexArrayShape", NODE, "Shape", true},
-    {"LxToVertexArrayShapeAction", ACTION, "Action", false},
+    {"LxToVertexArrayShapeAction", ACTION, "Action", true},
     {"LxCoordinateSystem", NODE, "Transformation", true},
     {"LxViewpointWrapper", NODE, "PerspectiveCamera", false},
     {"LxPopupMenuKit", KIT, "BaseKit", false},
