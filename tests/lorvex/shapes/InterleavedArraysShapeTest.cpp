@@ -5,7 +5,6 @@
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
-#include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/details/SoFaceDetail.h>
 #include <Inventor/elements/SoGLCacheContextElement.h>
 #include <Inventor/nodes/SoCube.h>
@@ -14,7 +13,7 @@
 #include <Inventor/nodes/SoVertexProperty.h>
 #include <vx/glglue.h>
 
-#include "GlueCallLog.h"
+#include "ShapeProbes.h"
 #include "ShapeScene.h"
 #include "support/DebugErrorCapture.h"
 
@@ -167,11 +166,7 @@ TEST_F(InterleavedBuffers, PrimitiveCountsNeverGoNegative)
     shape->vertexProperty = property;
     shape->type = c.type;
     SoSeparator * root = scene({shape});
-    SoGetPrimitiveCountAction count;
-    count.apply(root);
-    EXPECT_EQ(count.getTriangleCount(), c.triangles);
-    EXPECT_EQ(count.getLineCount(), c.lines);
-    EXPECT_EQ(count.getPointCount(), c.points);
+    EXPECT_EQ(primitiveCounts(root), (PrimitiveCounts{c.triangles, c.lines, c.points}));
     root->unref();
   }
 }

@@ -6,7 +6,6 @@
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGLRenderAction.h>
-#include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/elements/SoGLCacheContextElement.h>
 #include <Inventor/misc/SoGLOffscreenContext.h>
 #include <Inventor/nodes/SoBaseColor.h>
@@ -18,7 +17,7 @@
 #include <Inventor/nodes/SoTranslation.h>
 #include <vx/glglue.h>
 
-#include "GlueCallLog.h"
+#include "ShapeProbes.h"
 #include "ShapeScene.h"
 #include "support/DebugErrorCapture.h"
 
@@ -117,11 +116,7 @@ TEST_F(VertexArrayShape, PrimitiveCountsFollowTheGLModes)
   for (const Case & c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.indices));
     SoSeparator * root = scene({shapeOver(row(8), c.indices)});
-    SoGetPrimitiveCountAction count;
-    count.apply(root);
-    EXPECT_EQ(count.getTriangleCount(), c.triangles);
-    EXPECT_EQ(count.getLineCount(), c.lines);
-    EXPECT_EQ(count.getPointCount(), c.points);
+    EXPECT_EQ(primitiveCounts(root), (PrimitiveCounts{c.triangles, c.lines, c.points}));
     root->unref();
   }
 }

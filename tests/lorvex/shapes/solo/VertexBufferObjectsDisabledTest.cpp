@@ -4,11 +4,10 @@
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/nodes/SoCoordinate3.h>
 #include <Inventor/nodes/SoLightModel.h>
-#include <Inventor/nodes/SoOrthographicCamera.h>
-#include <Inventor/nodes/SoSeparator.h>
 #include <vx/glglue.h>
 
 #include "support/GLTestContext.h"
+#include "support/TestScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +35,9 @@ TEST(VertexBufferObjectsDisabled, AnyNonZeroValueKeepsShapesInClientMemory)
   ASSERT_TRUE(gl.isValid());
   Lorvex::init();
 
-  SoSeparator * root = new SoSeparator;
-  root->ref();
-  SoOrthographicCamera * camera = new SoOrthographicCamera;
-  camera->position.setValue(0.0f, 0.0f, 5.0f);
-  camera->height = 2.0f;
-  root->addChild(camera);
   SoLightModel * model = new SoLightModel;
   model->model = SoLightModel::BASE_COLOR;
-  root->addChild(model);
+  SoSeparator * root = orthographicScene({model});
   LxVertexArrayShape * shape = new LxVertexArrayShape;
   SoCoordinate3 * coords = new SoCoordinate3;
   const SbVec3f square[] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};

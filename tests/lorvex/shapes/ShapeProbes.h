@@ -1,11 +1,13 @@
-#ifndef LORVEX_TESTS_SHAPES_GLUECALLLOG_H
-#define LORVEX_TESTS_SHAPES_GLUECALLLOG_H
+#ifndef LORVEX_TESTS_SHAPES_SHAPEPROBES_H
+#define LORVEX_TESTS_SHAPES_SHAPEPROBES_H
 
 #include <Inventor/SoPrimitiveVertex.h>
 #include <Inventor/actions/SoCallbackAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/nodes/SoShape.h>
 #include <vx/glglue.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,28 @@ generatedTriangles(SoNode * root)
       &triangles);
   action.apply(root);
   return triangles;
+}
+
+// What a primitive-count action reports for a scene.
+struct PrimitiveCounts {
+  int triangles, lines, points;
+
+  friend bool operator==(const PrimitiveCounts & a, const PrimitiveCounts & b)
+  {
+    return a.triangles == b.triangles && a.lines == b.lines && a.points == b.points;
+  }
+  friend std::ostream & operator<<(std::ostream & out, const PrimitiveCounts & c)
+  {
+    return out << c.triangles << " triangles, " << c.lines << " lines, " << c.points << " points";
+  }
+};
+
+inline PrimitiveCounts
+primitiveCounts(SoNode * root)
+{
+  SoGetPrimitiveCountAction count;
+  count.apply(root);
+  return {count.getTriangleCount(), count.getLineCount(), count.getPointCount()};
 }
 
 #endif
