@@ -97,15 +97,16 @@ TEST_P(InterleavedShape, TheMaterialColourReturnsAfterVertexColours)
   InterleavedArraysShape * shape = shapeOf(InterleavedArraysShape::TRIANGLES, triangle());
   setValues(propertyOf(shape)->orderedRGBA, std::vector<uint32_t>(3, 0xff0000ffu));
   propertyOf(shape)->materialBinding = SoVertexProperty::PER_VERTEX;
-  SoSeparator * moved = new SoSeparator;
   SoTranslation * right = new SoTranslation;
   right->translation.setValue(7.0f, 0.0f, 0.0f);
-  moved->addChild(right);
-  moved->addChild(new SoCube);
-  SoSeparator * root = scene({green, shape, moved});
+  SbVec4f afterShape;
+  // No separator between the two: the cube trusts what the lazy element
+  // believes GL holds.
+  SoSeparator * root = scene({green, shape, lazyColorProbe(&afterShape), right, new SoCube});
   render(root);
   EXPECT_EQ(pixelAt(0.0f, -2.0f), (GLTestPixel{255, 0, 0, 255}));
   EXPECT_EQ(pixelAt(7.0f, 0.0f), (GLTestPixel{0, 255, 0, 255}));
+  EXPECT_EQ(afterShape, SbVec4f(0.0f, 1.0f, 0.0f, 1.0f));
   root->unref();
 }
 

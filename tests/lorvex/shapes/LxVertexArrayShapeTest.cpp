@@ -197,17 +197,18 @@ TEST_F(VertexArrayShape, TheMaterialColourReturnsAfterVertexColours)
   SoBaseColor * red = new SoBaseColor;
   setValues(red->rgb, std::vector<SbColor>(3, SbColor(1.0f, 0.0f, 0.0f)));
   shape->vertexColor = red;
-  SoSeparator * moved = new SoSeparator;
   SoCube * cube = new SoCube;
   cube->width = cube->height = cube->depth = 2.0f;
   SoTranslation * right = new SoTranslation;
   right->translation.setValue(7.0f, 0.0f, 0.0f);
-  moved->addChild(right);
-  moved->addChild(cube);
-  SoSeparator * root = scene({green, shape, moved});
+  SbVec4f afterShape;
+  // No separator between the two: the cube trusts what the lazy element
+  // believes GL holds.
+  SoSeparator * root = scene({green, shape, lazyColorProbe(&afterShape), right, cube});
   render(root);
   EXPECT_EQ(pixelAt(0.0f, 0.0f), (GLTestPixel{255, 0, 0, 255}));
   EXPECT_EQ(pixelAt(7.0f, 0.0f), (GLTestPixel{0, 255, 0, 255}));
+  EXPECT_EQ(afterShape, SbVec4f(0.0f, 1.0f, 0.0f, 1.0f));
   root->unref();
 }
 
