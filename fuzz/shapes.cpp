@@ -13,12 +13,15 @@
 #include <Inventor/nodes/SoShape.h>
 
 #include "FuzzSupport.h"
+#include "../tools/lorvex-render/InstanceCount.h"
 #include "../tests/vexa/io/SceneIoSupport.h"
 
 #include <cstdint>
 #include <string>
 
 namespace {
+
+constexpr unsigned long long maxInstances = 100000;
 
 struct Counts {
   long triangles = 0, segments = 0, points = 0;
@@ -52,6 +55,12 @@ LLVMFuzzerTestOneInput(const uint8_t * data, size_t size)
 
   SoSeparator * root = readScene(std::string(reinterpret_cast<const char *>(data), size));
   if (!root) return 0;
+  // A few bytes can nest shared groups into billions of instances, which
+  // every action would visit: such scenes are not walked.
+  if (countInstances(root, maxInstances) > maxInstances) {
+    root->unref();
+    return 0;
+  }
 
   Counts counts;
   SoCallbackAction callbacks;

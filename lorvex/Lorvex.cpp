@@ -8,7 +8,10 @@
 #include <lorvex/engines/CubicSplineEngine.h>
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
+#include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
+#include <lorvex/nodekits/LxCameraControlKit.h>
+#include <lorvex/nodekits/NormalsKit.h>
 #include <lorvex/nodes/AutoFile.h>
 #include <lorvex/nodes/InterleavedArraysShape.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
@@ -23,6 +26,7 @@
 #include <lorvex/nodes/LxTextureText2.h>
 #include <lorvex/nodes/LxTextureText2Collector.h>
 #include <lorvex/nodes/LxTrack.h>
+#include <lorvex/nodes/ShapeScale.h>
 #include <lorvex/nodes/SkyDome.h>
 #include <lorvex/nodes/SoLODExtrusion.h>
 #include <lorvex/nodes/SoPointCloud.h>
@@ -80,7 +84,7 @@ const Registration ORDER[] = {
     {"VexaEnvironment", &VexaEnvironment::initClass},
     {"PickCallback", nullptr},
     {"PickSwitch", nullptr},
-    {"ShapeScale", nullptr},
+    {"ShapeScale", &ShapeScale::initClass},
     {"SoTweakAction", &SoTweakAction::initClass},
     {"SoGenerateSceneGraphAction", &SoGenerateSceneGraphAction::initClass},
     {"LxTooltip", nullptr},
@@ -89,8 +93,8 @@ const Registration ORDER[] = {
     {"UTMPosition", &UTMPosition::initClass},
     {"UTMCamera", &UTMCamera::initClass},
     {"UTMCoordinate", &UTMCoordinate::initClass},
-    {"LxCameraControlKit", nullptr},
-    {"LxEventHandler", nullptr},
+    {"LxCameraControlKit", &LxCameraControlKit::initClass},
+    {"LxEventHandler", &LxEventHandler::initClass},
     {"LxExaminerEventHandler", nullptr},
     {"LxSphereEventHandler", nullptr},
     {"LxHelicopterEventHandler", nullptr},
@@ -99,7 +103,7 @@ const Registration ORDER[] = {
     {"LxHQSphere", &LxHQSphere::initClass},
     {"LxGeoMarkerKit", nullptr},
     {"LxBillboardClipPlane", &LxBillboardClipPlane::initClass},
-    {"LxNormalsKit", nullptr},
+    {"LxNormalsKit", &LxNormalsKit::initClass},
     {"LxAxisDisplayKit", nullptr},
     {"LxAxisKit", nullptr},
     {"LxHeadlight", &LxHeadlight::initClass},

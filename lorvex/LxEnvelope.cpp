@@ -710,15 +710,22 @@ namespace {
 
 // Removes every node of a type from the groups that hold it, by pointer:
 // paths to shared nodes or to nodes found twice remove each once.
-void
-stripNodes(SoNode * root, SoType type)
+// Every path to a node of the type, kit parts included.
+const SoPathList &
+findAll(SoSearchAction & search, SoNode * root, SoType type)
 {
-  SoSearchAction search;
   search.setType(type);
   search.setInterest(SoSearchAction::ALL);
   search.setSearchingAll(TRUE);
   search.apply(root);
-  const SoPathList & paths = search.getPaths();
+  return search.getPaths();
+}
+
+void
+stripNodes(SoNode * root, SoType type)
+{
+  SoSearchAction search;
+  const SoPathList & paths = findAll(search, root, type);
   std::vector<std::pair<SoGroup *, SoNode *>> found;
   for (int i = 0; i < paths.getLength(); ++i) {
     const SoFullPath * path = static_cast<const SoFullPath *>(paths[i]);
@@ -741,13 +748,9 @@ std::vector<SoNode *>
 allOfType(SoNode * root, SoType type)
 {
   SoSearchAction search;
-  search.setType(type);
-  search.setInterest(SoSearchAction::ALL);
-  search.setSearchingAll(TRUE);
-  search.apply(root);
+  const SoPathList & paths = findAll(search, root, type);
   std::vector<SoNode *> nodes;
-  for (int i = 0; i < search.getPaths().getLength(); ++i)
-    nodes.push_back(static_cast<SoFullPath *>(search.getPaths()[i])->getTail());
+  for (int i = 0; i < paths.getLength(); ++i) nodes.push_back(static_cast<SoFullPath *>(paths[i])->getTail());
   return nodes;
 }
 

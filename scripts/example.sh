@@ -32,5 +32,11 @@ libdir=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --variable=libdir Lo
 c++ -std=c++17 -o "$work/render-scene-pc" "$work/app/main.cpp" \
     $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs Lorvex) -Wl,-rpath,"$libdir"
 "$work/render-scene-pc" "$top/examples/lit-cube.iv" "$work/lit-cube-pc.png"
+# The installed library finds its data files by name in the folder it was
+# installed with: a scene that only names the item library draws its items.
+if [ -f "$top/lorvex/data/SceneGraphItems.iv" ]; then
+  printf '#Inventor V2.1 ascii\n\nFile { name "SceneGraphItems.iv" }\n' > "$work/items.iv"
+  (cd "$work" && env -u LORVEX_DATA_DIR "$work/app-build/render-scene" items.iv items.png)
+fi
 "$prefix/bin/lorvex-render" "$top/examples/lit-cube.iv" -o "$work/lit-cube.png" >/dev/null
 echo "== the example application built and ran against the installed tree"

@@ -12,9 +12,10 @@ if ctest --output-on-failure -j "$jobs"; then
 fi
 
 # The leak checker itself can crash as a process exits (it stops the GL
-# driver's threads to scan their memory); that says nothing of the test. A
-# failed test runs once more only when all of its tests passed and its output
-# ends in that crash; any other failure fails the run.
+# driver's threads to scan their memory, which fails now and then on a busy
+# machine); that says nothing of the test. A failed test runs again, up to
+# three times, only while all of its tests passed and its output shows that
+# crash; any other failure fails the run.
 log=Testing/Temporary/LastTest.log
 output_of() {
   awk -v name="$1" '
@@ -24,14 +25,16 @@ output_of() {
   ' "$log"
 }
 leak_checker_crashed() {
-  grep -q "LeakSanitizer has encountered a fatal error" <<<"$1" &&
-    grep -q "^\[  PASSED  \]" <<<"$1" && ! grep -q "^\[  FAILED  \]" <<<"$1"
+  local output
+  output=$(output_of "$1")
+  grep -q "LeakSanitizer has encountered a fatal error" <<<"$output" &&
+    grep -q "^\[  PASSED  \]" <<<"$output" && ! grep -q "^\[  FAILED  \]" <<<"$output"
 }
 
 retry=()
 real=()
 while IFS=: read -r number name; do
-  if leak_checker_crashed "$(output_of "$name")"; then
+  if leak_checker_crashed "$name"; then
     retry+=("$number:$name")
   else
     real+=("$name")
@@ -44,6 +47,17 @@ if [ ${#real[@]} -gt 0 ]; then
 fi
 for test in "${retry[@]}"; do
   number=${test%%:*}
-  echo "== retrying ${test#*:}: the leak checker crashed at its exit"
-  ctest --output-on-failure -I "$number,$number"
+  name=${test#*:}
+  for attempt in 1 2 3; do
+    echo "== retrying $name (attempt $attempt): the leak checker crashed as it exited"
+    if ctest --output-on-failure -I "$number,$number"; then
+      continue 2
+    fi
+    if ! leak_checker_crashed "$name"; then
+      echo "failed: $name" >&2
+      exit 1
+    fi
+  done
+  echo "failed: $name (the leak checker crashed at every run)" >&2
+  exit 1
 done

@@ -3,14 +3,19 @@
 #include <Inventor/SbDict.h>
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SbRotation.h>
+#include <Inventor/SbSphere.h>
 #include <Inventor/SbTime.h>
 #include <Inventor/SbVec2f.h>
 #include <Inventor/SbVec3f.h>
+#include <Inventor/SbViewVolume.h>
 #include <Inventor/nodes/SoCamera.h>
+#include <Inventor/projectors/SbSphereSheetProjector.h>
 #include <Inventor/sensors/SoTimerSensor.h>
 #include <lorvex/nodes/UTMCamera.h>
 
 #include <cmath>
+
+namespace cameracontrol {
 
 namespace {
 
@@ -45,12 +50,6 @@ keyOf(SoCamera * camera)
   return reinterpret_cast<SbDictKeyType>(camera);
 }
 
-bool
-isUTMCamera(const SoCamera * camera)
-{
-  return camera->isOfType(UTMCamera::getClassTypeId());
-}
-
 // The camera's axes in world space: the rows of its orientation.
 SbMatrix
 axesOf(const SbRotation & orientation)
@@ -73,6 +72,33 @@ easing(double t)
   return (1.0 - std::cos(M_PI * t)) / 2.0;
 }
 
+// A sphere of radius 0.8 about the origin, facing the eye, seen through the
+// unit orthographic volume; made at the first spin, kept for the process.
+SbSphereSheetProjector *
+spinProjector()
+{
+  static SbSphereSheetProjector * const projector = [] {
+    SbSphereSheetProjector * made = new SbSphereSheetProjector(SbSphere(SbVec3f(0.0f, 0.0f, 0.0f), 0.8f), TRUE);
+    SbViewVolume volume;
+    volume.ortho(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f);
+    made->setViewVolume(volume);
+    return made;
+  }();
+  return projector;
+}
+
+void
+moveCameraBy(SoCamera * camera, const SbVec3d & displacement)
+{
+  if (isUTMCamera(camera)) {
+    SoSFVec3d & position = static_cast<UTMCamera *>(camera)->utmposition;
+    position.setValue(position.getValue() + displacement);
+  } else {
+    camera->position.setValue(camera->position.getValue() +
+                              SbVec3f(float(displacement[0]), float(displacement[1]), float(displacement[2])));
+  }
+}
+
 void
 finishMove(cameraAnimationRecord * record)
 {
@@ -84,6 +110,12 @@ finishMove(cameraAnimationRecord * record)
 }
 
 } // namespace
+
+SbBool
+isUTMCamera(const SoNode * camera)
+{
+  return camera && camera->isOfType(UTMCamera::getClassTypeId());
+}
 
 void
 cameraSetPosition(SoCamera * camera, const SbVec3d & position)
@@ -130,6 +162,30 @@ cameraResetRoll(SoCamera * camera, const SbVec3f & up)
   const SbBool notifying = orientation.enableNotify(FALSE);
   orientation.setValue(SbRotation(axes));
   orientation.enableNotify(notifying);
+}
+
+// The rotation takes the drag's end back onto its start: the camera turns
+// against the pointer, so the scene seems to follow it.
+void
+cameraSpin(SoCamera * camera, const SbVec2f & delta, const SbVec3f & up)
+{
+  if (!camera) return;
+  SbSphereSheetProjector * projector = spinProjector();
+  const SbVec2f centre(0.5f, 0.5f);
+  const SbVec3f from = projector->project(centre);
+  const SbVec3f to = projector->project(centre + delta);
+  const SbRotation turn = projector->getRotation(to, from);
+
+  const SbRotation orientation = camera->orientation.getValue();
+  const SbRotation turned = turn * orientation;
+  const SbMatrix before = axesOf(orientation);
+  const SbMatrix after = axesOf(turned);
+  if (row(after, 1).dot(up) < 0.0f) return;
+
+  // The focal point P - f z stays where it is while the back axis z turns.
+  const double focal = camera->focalDistance.getValue();
+  moveCameraBy(camera, (SbVec3d(row(after, 2)) - SbVec3d(row(before, 2))) * focal);
+  camera->orientation = turned;
 }
 
 void
@@ -190,3 +246,5 @@ cameraAnimationTick(void * data, SoSensor *)
   camera->orientation = SbRotation::slerp(record->startOrientation, record->endOrientation, float(s));
   cameraSetPosition(camera, record->startPosition + (record->endPosition - record->startPosition) * s);
 }
+
+} // namespace cameracontrol

@@ -7,8 +7,10 @@
 #include <Inventor/misc/SoNotList.h>
 #include <vx/string.h>
 
+namespace utmsupport {
+
 void
-utmTakeTextComponent(SoFieldContainer * owner, SoNotList * list, SoSFVec3d & position, const SoSFString & easting,
+takeTextComponent(SoFieldContainer * owner, SoNotList * list, SoSFVec3d & position, const SoSFString & easting,
                      const SoSFString & northing, const SoSFString & elevation)
 {
   const SoField * last = list->getLastField();
@@ -25,7 +27,7 @@ utmTakeTextComponent(SoFieldContainer * owner, SoNotList * list, SoSFVec3d & pos
 }
 
 void
-utmCancelModelMatrix(SoAction * action, SoNode * node)
+cancelModelMatrix(SoAction * action, SoNode * node)
 {
   SoState * state = action->getState();
   if (action->isOfType(SoGetBoundingBoxAction::getClassTypeId()))
@@ -33,3 +35,5 @@ utmCancelModelMatrix(SoAction * action, SoNode * node)
   else
     SoModelMatrixElement::makeIdentity(state, node);
 }
+
+} // namespace utmsupport

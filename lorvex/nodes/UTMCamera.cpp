@@ -100,7 +100,7 @@ UTMCamera::getPrimitiveCount(SoGetPrimitiveCountAction * action)
 void
 UTMCamera::notify(SoNotList * list)
 {
-  utmTakeTextComponent(this, list, utmposition, easting, northing, elevation);
+  utmsupport::takeTextComponent(this, list, utmposition, easting, northing, elevation);
   inherited::notify(list);
 }
 
@@ -112,6 +112,6 @@ UTMCamera::setReferencePosition(SoAction * action)
   UTMElement::setReferencePosition(state, eye[0], eye[1], eye[2]);
   if (!state->isElementEnabled(SoModelMatrixElement::getClassStackIndex())) return;
   const SbMatrix above = SoModelMatrixElement::get(state);
-  utmCancelModelMatrix(action, this);
+  utmsupport::cancelModelMatrix(action, this);
   if (moveTransform.getValue()) UTMElement::setGlobalTransform(state, above);
 }

@@ -53,7 +53,7 @@ UTMPosition::doAction(SoAction * action)
   SoState * state = action->getState();
   const SbVec3d & position = utmposition.getValue();
   const SbVec3f offset = UTMElement::setPosition(state, position[0], position[1], 0.0);
-  if (SoModelMatrixElement::get(state) != IDENTITY) utmCancelModelMatrix(action, this);
+  if (SoModelMatrixElement::get(state) != IDENTITY) utmsupport::cancelModelMatrix(action, this);
   SoModelMatrixElement::translateBy(state, this, offset);
   const SbMatrix & global = UTMElement::getGlobalTransform(state);
   if (global != IDENTITY) SoModelMatrixElement::mult(state, this, global);
@@ -107,6 +107,6 @@ UTMPosition::handleEvent(SoHandleEventAction *)
 void
 UTMPosition::notify(SoNotList * list)
 {
-  utmTakeTextComponent(this, list, utmposition, easting, northing, elevation);
+  utmsupport::takeTextComponent(this, list, utmposition, easting, northing, elevation);
   inherited::notify(list);
 }

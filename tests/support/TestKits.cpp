@@ -61,6 +61,7 @@ RibbonKit::RibbonKit()
 {
   SO_KIT_CONSTRUCTOR(RibbonKit);
   SO_KIT_ADD_CATALOG_ENTRY(ribbon, SoCone, TRUE, topSeparator, shapeGroup, TRUE);
+  SO_KIT_CHANGE_NULL_BY_DEFAULT(transform, FALSE);
   SO_KIT_INIT_INSTANCE();
 }
 

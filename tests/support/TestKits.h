@@ -47,7 +47,8 @@ protected:
   ~BadgeKit() override;
 };
 
-// A kit derived from BadgeKit with one part of its own. Its writing rule
+// A kit derived from BadgeKit with one part of its own, whose "transform"
+// is made by default. Its writing rule
 // keeps the private "note" in files, as kits that must not lose a private
 // part do.
 class RibbonKit : public BadgeKit {

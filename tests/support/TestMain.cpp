@@ -26,6 +26,9 @@ main(int argc, char ** argv)
   // Mesa's shader disk cache writes from a thread of its own, which the leak
   // checker can likewise trip over at exit.
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+  // No data folder of an installation, nor one named outside, takes part:
+  // tests that need the library's data files add their folder themselves.
+  setenv("LORVEX_DATA_DIR", "", 1);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new VexaEnvironment);
   return RUN_ALL_TESTS();

@@ -123,12 +123,7 @@ PartHolder::getChildren() const
 void
 PartHolder::doAction(SoAction * action)
 {
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    parts->traverseInPath(action, numIndices, indices);
-  else
-    parts->traverse(action);
+  parts->traverseByPathCode(action);
 }
 
 void

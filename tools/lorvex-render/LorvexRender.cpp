@@ -1,5 +1,7 @@
 #include "LorvexRender.h"
 
+#include "InstanceCount.h"
+
 #include <Inventor/SbColor.h>
 #include <Inventor/SbViewportRegion.h>
 #include <Inventor/SoDB.h>
@@ -8,22 +10,31 @@
 #include <Inventor/SoPath.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
 #include <Inventor/actions/SoSearchAction.h>
+#include <Inventor/errors/SoDebugError.h>
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoDirectionalLight.h>
 #include <Inventor/nodes/SoLight.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/sensors/SoSensorManager.h>
 #include <lorvex/Lorvex.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 const char * const TOOL = "lorvex-render";
 // Bounds the memory a render takes: a side of 8192 is 256 MiB of colour.
 const int MAX_SIDE = 8192;
+// Bounds the time a render takes: a small file that uses a group twice in
+// each of 40 nested groups stands for 2^40 node instances, which every
+// search and traversal would visit.
+const unsigned long long DEFAULT_MAX_INSTANCES = 100000000ULL;
 
 struct Options {
   const char * scene = nullptr;
@@ -31,6 +42,7 @@ struct Options {
   int width = 640;
   int height = 480;
   SbColor background{0.0f, 0.0f, 0.0f};
+  unsigned long long maxInstances = DEFAULT_MAX_INSTANCES;
   bool help = false;
 };
 
@@ -38,11 +50,13 @@ void
 printUsage(FILE * to)
 {
   std::fprintf(to,
-               "usage: %s SCENE.iv -o OUT.png [--size WxH] [--background R,G,B]\n"
+               "usage: %s SCENE.iv -o OUT.png [--size WxH] [--background R,G,B] [--max-instances N]\n"
                "  -o OUT.png           the PNG file to write\n"
                "  --size WxH           the picture's size in pixels, 1 to %d a side (default 640x480)\n"
-               "  --background R,G,B   the background colour, channels 0 to 1 (default 0,0,0)\n",
-               TOOL, MAX_SIDE);
+               "  --background R,G,B   the background colour, channels 0 to 1 in decimal (default 0,0,0)\n"
+               "  --max-instances N    refuse scenes of more than N node instances, a node used\n"
+               "                       several times counting at each use (default %llu)\n",
+               TOOL, MAX_SIDE, DEFAULT_MAX_INSTANCES);
 }
 
 // A whole decimal integer in 1..MAX_SIDE, ending at stop.
@@ -67,10 +81,24 @@ parseSize(const char * text, Options & options)
   return x && parseSide(text, x, options.width) && parseSide(x + 1, x + std::strlen(x), options.height);
 }
 
+// Decimal digits with at most one point: strtod alone would also take hex,
+// exponents, "inf" and "nan".
+bool
+isDecimal(const char * text, const char * stop)
+{
+  int digits = 0, points = 0;
+  for (const char * c = text; c != stop; ++c) {
+    if (*c >= '0' && *c <= '9') ++digits;
+    else if (*c == '.') ++points;
+    else return false;
+  }
+  return digits > 0 && points <= 1;
+}
+
 bool
 parseChannel(const char * text, const char * stop, float & channel)
 {
-  if (text == stop) return false;
+  if (!isDecimal(text, stop)) return false;
   char * end = nullptr;
   errno = 0;
   const double value = std::strtod(text, &end);
@@ -92,6 +120,29 @@ parseBackground(const char * text, Options & options)
   return ok;
 }
 
+bool
+parseCount(const char * text, unsigned long long & count)
+{
+  const char * stop = text + std::strlen(text);
+  if (text == stop) return false;
+  unsigned long long value = 0;
+  for (const char * c = text; c != stop; ++c) {
+    if (*c < '0' || *c > '9' || value > (~0ULL - 9) / 10) return false;
+    value = value * 10 + static_cast<unsigned long long>(*c - '0');
+  }
+  count = value;
+  return value >= 1;
+}
+
+// TRUE when both names lead to one existing file.
+bool
+sameFile(const char * a, const char * b)
+{
+  struct stat first, second;
+  return ::stat(a, &first) == 0 && ::stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 // Posts what is wrong to err; the caller adds the usage text.
 bool
 parseOption(const char * option, const char * value, Options & options, FILE * err)
@@ -102,6 +153,11 @@ parseOption(const char * option, const char * value, Options & options, FILE * e
   }
   if (std::strcmp(option, "-o") == 0) {
     options.output = value;
+  } else if (std::strcmp(option, "--max-instances") == 0) {
+    if (!parseCount(value, options.maxInstances)) {
+      std::fprintf(err, "%s: bad instance limit \"%s\": expected a whole number from 1\n", TOOL, value);
+      return false;
+    }
   } else if (std::strcmp(option, "--size") == 0) {
     if (!parseSize(value, options)) {
       std::fprintf(err, "%s: bad size \"%s\": expected WxH, each 1 to %d\n", TOOL, value, MAX_SIDE);
@@ -124,7 +180,8 @@ parseArguments(int argc, const char * const argv[], Options & options, FILE * er
       return true;
     }
     const bool takesValue = std::strcmp(argument, "-o") == 0 || std::strcmp(argument, "--size") == 0 ||
-                            std::strcmp(argument, "--background") == 0;
+                            std::strcmp(argument, "--background") == 0 ||
+                            std::strcmp(argument, "--max-instances") == 0;
     if (takesValue) {
       if (!parseOption(argument, i + 1 < argc ? argv[i + 1] : nullptr, options, err)) return false;
       ++i;
@@ -142,25 +199,103 @@ parseArguments(int argc, const char * const argv[], Options & options, FILE * er
     std::fprintf(err, "%s: %s\n", TOOL, options.scene ? "no output file given (-o OUT.png)" : "no scene given");
     return false;
   }
+  if (sameFile(options.scene, options.output)) {
+    std::fprintf(err, "%s: -o %s names the scene file itself, which would be overwritten\n", TOOL, options.output);
+    return false;
+  }
   return true;
 }
 
+// Holds the reader's messages while a scene is read: the first error tells
+// what went wrong, with its line; warnings are passed on.
+class ReadMessages {
+public:
+  explicit ReadMessages(FILE * to)
+      : err(to), previous(SoDebugError::getHandlerCallback()), previousData(SoDebugError::getHandlerData())
+  {
+    SoDebugError::setHandlerCallback(&ReadMessages::collect, this);
+  }
+  ~ReadMessages() { SoDebugError::setHandlerCallback(previous, previousData); }
+  ReadMessages(const ReadMessages &) = delete;
+  ReadMessages & operator=(const ReadMessages &) = delete;
+
+  const std::string & firstError() const { return first; }
+
+private:
+  static void collect(const SoError * error, void * data)
+  {
+    ReadMessages * self = static_cast<ReadMessages *>(data);
+    const SoDebugError * message = static_cast<const SoDebugError *>(error);
+    if (message->getSeverity() != SoDebugError::ERROR) {
+      std::fprintf(self->err, "%s: warning: %s\n", TOOL, message->getMessage().getString());
+    } else if (self->first.empty()) {
+      self->first = message->getMessage().getString();
+    }
+  }
+
+  FILE * err;
+  SoErrorCB * previous;
+  void * previousData;
+  std::string first;
+};
+
+bool
+withinInstanceLimit(SoNode * scene, const Options & options, FILE * err)
+{
+  if (countInstances(scene, options.maxInstances) <= options.maxInstances) return true;
+  std::fprintf(err,
+               "%s: %s has more than %llu node instances (a node used several times counts at each use); "
+               "--max-instances sets the limit\n",
+               TOOL, options.scene, options.maxInstances);
+  return false;
+}
+
+// Only regular files are read: a directory, a device such as /dev/zero or a
+// pipe would block the reader or feed it without end.
+bool
+isReadableFile(const char * fileName, FILE * err)
+{
+  struct stat st;
+  if (::stat(fileName, &st) != 0) {
+    std::fprintf(err, "%s: cannot open %s: %s\n", TOOL, fileName, std::strerror(errno));
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    std::fprintf(err, "%s: %s is not a regular file (a directory, device or pipe); only files are read\n", TOOL,
+                 fileName);
+    return false;
+  }
+  return true;
+}
+
+// The scene, referenced, or NULL with what went wrong told. A read error
+// after some complete top-level nodes keeps them, with a warning.
 SoSeparator *
 readScene(const char * fileName, FILE * err)
 {
-  FILE * probe = std::fopen(fileName, "rb");
-  if (!probe) {
-    std::fprintf(err, "%s: cannot open %s: %s\n", TOOL, fileName, std::strerror(errno));
-    return nullptr;
-  }
-  std::fclose(probe);
+  if (!isReadableFile(fileName, err)) return nullptr;
+  ReadMessages messages(err);
   SoInput in;
   if (!in.openFile(fileName, TRUE)) {
-    std::fprintf(err, "%s: %s is not an Inventor file (no valid header)\n", TOOL, fileName);
+    std::fprintf(err, "%s: %s\n", TOOL,
+                 messages.firstError().empty() ? "cannot read the scene" : messages.firstError().c_str());
     return nullptr;
   }
+  char first;
+  if (!in.read(first)) {
+    std::fprintf(err, "%s: %s holds no scene\n", TOOL, fileName);
+    return nullptr;
+  }
+  in.putBack(first);
   SoSeparator * scene = SoDB::readAll(&in);
-  if (!scene) std::fprintf(err, "%s: %s is malformed and could not be read\n", TOOL, fileName);
+  if (!scene) {
+    std::fprintf(err, "%s: %s could not be read: %s\n", TOOL, fileName,
+                 messages.firstError().empty() ? "malformed" : messages.firstError().c_str());
+    return nullptr;
+  }
+  scene->ref();
+  if (!messages.firstError().empty())
+    std::fprintf(err, "%s: warning: reading stopped early: %s\n", TOOL, messages.firstError().c_str());
   return scene;
 }
 
@@ -228,6 +363,26 @@ renderToFile(SoSeparator * root, const SbViewportRegion & viewport, const Option
   return 0;
 }
 
+// A summary that cannot be written (standard output closed or full) fails
+// the run.
+int
+finishOutput(int code, FILE * out, FILE * err)
+{
+  if (std::fflush(out) == 0 && !std::ferror(out)) return code;
+  std::fprintf(err, "%s: cannot write to the output: %s\n", TOOL, std::strerror(errno));
+  return code == 0 ? 1 : code;
+}
+
+// Kits build or rebuild their contents when the delay queue next runs after
+// a change, reading a file among them, as a viewer runs it before it
+// draws. A pass runs what waited when it began, so the passes are bounded.
+void
+runDelayQueue()
+{
+  SoSensorManager * sensors = SoDB::getSensorManager();
+  for (int pass = 0; pass < 10 && sensors->isDelaySensorPending(); ++pass) sensors->processDelayQueue(FALSE);
+}
+
 } // namespace
 
 void
@@ -251,11 +406,15 @@ lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
   }
   if (options.help) {
     printUsage(out);
-    return 0;
+    return finishOutput(0, out, err);
   }
   SoSeparator * scene = readScene(options.scene, err);
   if (!scene) return 1;
-  scene->ref();
+  if (!withinInstanceLimit(scene, options, err)) {
+    scene->unref();
+    return 1;
+  }
+  runDelayQueue();
 
   const SbViewportRegion viewport(static_cast<short>(options.width), static_cast<short>(options.height));
   SoSeparator * root = new SoSeparator;
@@ -270,5 +429,5 @@ lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
                  options.height, cameraAdded ? ", camera added" : "");
   root->unref();
   scene->unref();
-  return code;
+  return finishOutput(code, out, err);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -288,21 +289,24 @@ makeStreamSource(FILE * fp, const char * description)
 }
 
 // A file the input opened is read whole, so its text is scanned in place.
-// The file stays open for getCurFile().
+// The file stays open for getCurFile(); the source owns it once made, and
+// the caller until then (reading may run out of memory).
 std::unique_ptr<InputSource>
 makeFileSource(FILE * fp, const std::string & fullName)
 {
-  auto s = std::make_unique<InputSource>();
-  s->kind = InputSource::MEMORY;
-  s->fp = fp;
-  s->ownsFile = TRUE;
-  s->fullName = fullName;
-  s->description = "file";
+  std::string text;
   char chunk[1 << 16];
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof(chunk), fp)) > 0) s->ownedText.append(chunk, n);
+  while ((n = std::fread(chunk, 1, sizeof(chunk), fp)) > 0) text.append(chunk, n);
+  auto s = std::make_unique<InputSource>();
+  s->kind = InputSource::MEMORY;
+  s->fullName = fullName;
+  s->description = "file";
+  s->ownedText.swap(text);
   s->mem = s->ownedText.data();
   s->memSize = s->ownedText.size();
+  s->fp = fp;
+  s->ownsFile = TRUE;
   return s;
 }
 
@@ -529,7 +533,14 @@ SoInputP::readHeader(InputSource & s, const char * caller)
   auto putBackText = [&putBack](const std::string & text) {
     for (size_t i = text.size(); i > 0; --i) putBack(text[i - 1]);
   };
-  int b;
+  int b = s.fetch();
+  if (b < 0) return;
+  ++s.bytesRead;
+  if (b != '#') {
+    putBack(static_cast<char>(b));
+    return;
+  }
+  line += '#';
   while (line.size() < maxHeaderLength && (b = s.fetch()) >= 0) {
     ++s.bytesRead;
     if (b == '\n') {
@@ -539,7 +550,7 @@ SoInputP::readHeader(InputSource & s, const char * caller)
     line += static_cast<char>(b);
   }
   const SbBool claims = startsWith(line, "#Inventor") || startsWith(line, "#VRML");
-  if (line.empty() || line[0] != '#' || (s.kind == InputSource::MEMORY && !s.isFile() && !claims)) {
+  if (s.kind == InputSource::MEMORY && !s.isFile() && !claims) {
     putBackText(line);
     return;
   }
@@ -611,7 +622,14 @@ SoInputP::openSource(const char * fileName, SbBool okIfNotFound, SbBool nested,
     if (!okIfNotFound) SoDebugError::post(caller, "Can't open file \"%s\" for reading", name.c_str());
     return nullptr;
   }
-  auto s = makeFileSource(fp, fullName);
+  std::unique_ptr<InputSource> s;
+  try {
+    s = makeFileSource(fp, fullName);
+  } catch (const std::bad_alloc &) {
+    std::fclose(fp);
+    SoDebugError::post(caller, "out of memory reading file \"%s\"", cutForMessage(fullName).c_str());
+    return nullptr;
+  }
   checkHeader(*s, caller);
   return s;
 }

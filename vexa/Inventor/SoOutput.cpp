@@ -260,6 +260,12 @@ SoOutput::isVRML2() const
   return std::strncmp(pimpl->header.getString(), "#VRML V2.0", 10) == 0;
 }
 
+SbBool
+SoOutput::isVRML1() const
+{
+  return std::strncmp(pimpl->header.getString(), "#VRML V1.0", 10) == 0;
+}
+
 SbString
 SoOutput::getDefaultASCIIHeader()
 {

@@ -50,8 +50,9 @@ public:
   // The header a write begins with; it also picks the dialect: with
   // "#VRML V2.0 utf8" VRML nodes are written by their VRML names.
   virtual SbString getHeaderString() const;
-  // TRUE when the header is a VRML97 one.
+  // TRUE when the header is a VRML97 (VRML 1.0) one.
   SbBool isVRML2() const;
+  SbBool isVRML1() const;
   static SbString getDefaultASCIIHeader();
 
   virtual void write(const char c);

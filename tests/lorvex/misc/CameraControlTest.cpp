@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace cameracontrol;
+
 namespace {
 
 const float DEGREE = float(M_PI / 180.0);
@@ -238,6 +240,66 @@ TEST_F(CameraControlTest, RollResetDoesNotNotify)
   cameraResetRoll(camera, SbVec3f(0.0f, 1.0f, 0.0f));
   EXPECT_EQ(heard, 0);
   EXPECT_TRUE(nearVec3(axis(camera->orientation.getValue(), 1), SbVec3f(0.0f, 1.0f, 0.0f), 1e-5f));
+}
+
+// A camera at (0, 0, 10) looking at the origin, focal distance 10: any
+// allowed spin keeps the origin 10 units ahead.
+TEST_F(CameraControlTest, SpinOrbitsTheFocalPoint)
+{
+  const SbVec2f drags[] = {SbVec2f(0.1f, 0.0f), SbVec2f(0.0f, 0.05f), SbVec2f(-0.2f, 0.1f), SbVec2f(0.45f, -0.3f)};
+  for (const SbVec2f & drag : drags) {
+    camera->position.setValue(0.0f, 0.0f, 10.0f);
+    camera->orientation = SbRotation::identity();
+    camera->focalDistance = 10.0f;
+    cameraSpin(camera, drag, SbVec3f(0.0f, 1.0f, 0.0f));
+    const SbVec3f ahead = camera->position.getValue() - axis(camera->orientation.getValue(), 2) * 10.0f;
+    EXPECT_TRUE(nearVec3(ahead, SbVec3f(0.0f, 0.0f, 0.0f), 1e-4f)) << drag[0] << ", " << drag[1];
+    EXPECT_GT((camera->position.getValue() - SbVec3f(0.0f, 0.0f, 10.0f)).length(), 0.1f) << drag[0] << ", " << drag[1];
+  }
+}
+
+TEST_F(CameraControlTest, SpinWithoutADragChangesNothing)
+{
+  camera->position.setValue(1.0f, 2.0f, 3.0f);
+  camera->orientation = SbRotation(SbVec3f(1.0f, 1.0f, 0.0f), 0.4f);
+  const SbRotation before = camera->orientation.getValue();
+  cameraSpin(camera, SbVec2f(0.0f, 0.0f), SbVec3f(0.0f, 1.0f, 0.0f));
+  EXPECT_TRUE(nearVec3(camera->position.getValue(), SbVec3f(1.0f, 2.0f, 3.0f), 1e-6f));
+  EXPECT_TRUE(camera->orientation.getValue().equals(before, 1e-6f));
+  cameraSpin(nullptr, SbVec2f(0.1f, 0.0f), SbVec3f(0.0f, 1.0f, 0.0f));
+}
+
+// Dragging the pointer up turns the camera to look further up; for a camera
+// that looks steeply down, dragging down would turn it over and is refused.
+TEST_F(CameraControlTest, SpinRefusesToTurnTheCameraUpsideDown)
+{
+  const SbRotation steep(SbVec3f(1.0f, 0.0f, 0.0f), -80.0f * DEGREE);
+  camera->position.setValue(0.0f, 0.0f, 0.0f);
+  camera->orientation = steep;
+  cameraSpin(camera, SbVec2f(0.0f, -0.3f), SbVec3f(0.0f, 1.0f, 0.0f));
+  EXPECT_EQ(camera->orientation.getValue(), steep);
+  EXPECT_EQ(camera->position.getValue(), SbVec3f(0.0f, 0.0f, 0.0f));
+  cameraSpin(camera, SbVec2f(0.0f, 0.3f), SbVec3f(0.0f, 1.0f, 0.0f));
+  EXPECT_GT(axis(camera->orientation.getValue(), 1).dot(SbVec3f(0.0f, 1.0f, 0.0f)),
+            axis(steep, 1).dot(SbVec3f(0.0f, 1.0f, 0.0f)));
+}
+
+// At UTM magnitudes the focal point stays to far below a float's step there.
+TEST_F(CameraControlTest, SpinMovesAUTMCameraInDoublePrecision)
+{
+  UTMCamera * utm = new UTMCamera;
+  utm->ref();
+  utm->position.setValue(0.0f, 0.0f, 0.0f);
+  utm->utmposition.setValue(500000.3, 6000000.7, 100.0);
+  utm->orientation = SbRotation(SbVec3f(1.0f, 0.0f, 0.0f), 60.0f * DEGREE);
+  utm->focalDistance = 50.0f;
+  const SbVec3d focal = SbVec3d(500000.3, 6000000.7, 100.0) - SbVec3d(axis(utm->orientation.getValue(), 2)) * 50.0;
+  cameraSpin(utm, SbVec2f(0.2f, 0.1f), SbVec3f(0.0f, 0.0f, 1.0f));
+  const SbVec3d after = utm->utmposition.getValue() - SbVec3d(axis(utm->orientation.getValue(), 2)) * 50.0;
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(after[i], focal[i], 1e-4) << i;
+  EXPECT_EQ(utm->position.getValue(), SbVec3f(0.0f, 0.0f, 0.0f));
+  EXPECT_NE(utm->utmposition.getValue(), SbVec3d(500000.3, 6000000.7, 100.0));
+  utm->unref();
 }
 
 } // namespace

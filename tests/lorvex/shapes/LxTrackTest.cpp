@@ -2,11 +2,9 @@
 
 #include <Inventor/SbBox3f.h>
 #include <Inventor/SbRotation.h>
-#include <Inventor/SoDB.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/nodes/SoBaseColor.h>
-#include <Inventor/sensors/SoSensorManager.h>
 
 #include "ShapeScene.h"
 #include "support/MathAssertions.h"
@@ -28,13 +26,6 @@ trackAt(const std::vector<double> & seconds)
   track->deleteValues();
   for (size_t i = 0; i < seconds.size(); ++i) track->append(SbVec3d(2.0 * i - 5.0, 0, 0), SbTime(seconds[i]));
   return track;
-}
-
-void
-drainDelayQueue()
-{
-  SoSensorManager * sensors = SoDB::getSensorManager();
-  for (int pass = 0; pass < 10 && sensors->isDelaySensorPending(); ++pass) sensors->processDelayQueue(FALSE);
 }
 
 class TrackTest : public ShapeScene {

@@ -3,6 +3,7 @@
 #include <lorvex/Lorvex.h>
 
 #include <Inventor/SbMatrix.h>
+#include <Inventor/SoDB.h>
 #include <Inventor/SoPickedPoint.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
@@ -11,6 +12,7 @@
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
+#include <Inventor/sensors/SoSensorManager.h>
 
 #include <GL/gl.h>
 
@@ -193,6 +195,13 @@ normalsAsTexCoords()
   SoCallback * node = new SoCallback;
   node->setCallback(&enableNormalTexGen);
   return node;
+}
+
+void
+drainDelayQueue()
+{
+  SoSensorManager * sensors = SoDB::getSensorManager();
+  for (int pass = 0; pass < 10 && sensors->isDelaySensorPending(); ++pass) sensors->processDelayQueue(FALSE);
 }
 
 SoNode *

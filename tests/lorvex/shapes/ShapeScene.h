@@ -92,6 +92,9 @@ private:
 // normals a shape sends (the camera of scene() does not turn them).
 SoNode * normalsAsTexCoords();
 
+// Runs the delay queue until nothing waits in it (at most ten passes).
+void drainDelayQueue();
+
 // Sets a multiple-value field to values, all others deleted.
 template <class Field, class Value>
 void

@@ -54,7 +54,8 @@ TEST(FileCorpus, SeedScenesReadAndRoundTrip)
     const std::string text = contents(file);
     SoSeparator * root = readScene(text);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(capture.count(), 0);
+    // Warnings (a route that is not run) may come; errors may not.
+    EXPECT_EQ(capture.count(SoDebugError::ERROR), 0) << capture.describe();
     const std::string written = writeScene(root);
     SoSeparator * again = readScene(written);
     ASSERT_NE(again, nullptr);

@@ -5,6 +5,7 @@
 #include <Inventor/SoInput.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoShapeHints.h>
 #include <Inventor/nodes/SoUnknownNode.h>
 
 #include "SceneIoSupport.h"
@@ -14,13 +15,33 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <new>
 #include <string>
+
+namespace readertolerance {
+
+// Stands for any allocation failing while a body is read.
+class AllocationFailure : public SoNode {
+  SO_NODE_HEADER(AllocationFailure);
+
+public:
+  static void initClass() { SO_NODE_INIT_CLASS(AllocationFailure, SoNode, "Node"); }
+  AllocationFailure() { SO_NODE_CONSTRUCTOR(AllocationFailure); }
+  SbBool readInstance(SoInput *, unsigned short) override { throw std::bad_alloc(); }
+};
+SO_NODE_SOURCE(AllocationFailure)
+
+} // namespace readertolerance
 
 namespace {
 
 class ReaderTolerance : public ::testing::Test {
 protected:
-  void SetUp() override { initTestNodes(); }
+  void SetUp() override
+  {
+    initTestNodes();
+    readertolerance::AllocationFailure::initClass();
+  }
 };
 
 const std::string header = "#Inventor V2.1 ascii\n";
@@ -53,6 +74,13 @@ TEST_F(ReaderTolerance, InstanceSuffixesKeyDefAndUseAndNameWithoutThem)
   EXPECT_EQ(holder->nodes[0], group->getChild(1));
   EXPECT_EQ(holder->nodes[1], group->getChild(0));
   read->unref();
+
+  // VRML97 names may hold '+' anywhere.
+  SoNode * vrml = readOneNode("#VRML V2.0 utf8\nSeparator { DEF a+b Info { } DEF a+c Info { } USE a+b }");
+  ASSERT_NE(vrml, nullptr);
+  vrml->ref();
+  EXPECT_EQ(static_cast<SoGroup *>(vrml)->getChild(2), static_cast<SoGroup *>(vrml)->getChild(0));
+  vrml->unref();
 
   // The suffix is part of the key: the plain name is not defined.
   DebugErrorCapture missing;
@@ -211,6 +239,18 @@ TEST_F(ReaderTolerance, UnknownNodesWithFieldDescriptionsKeepFieldsAndChildren)
   again->unref();
   read->unref();
 
+  // An empty description still marks such a node, and is written.
+  SoNode * empty = readOneNode(header + "Marker { fields [ ] }");
+  ASSERT_NE(empty, nullptr);
+  empty->ref();
+  const std::string emptyText = writeScene(empty);
+  EXPECT_NE(emptyText.find("Marker {\n  fields [ ]\n}"), std::string::npos) << emptyText;
+  SoNode * emptyAgain = readOneNode(emptyText);
+  ASSERT_NE(emptyAgain, nullptr) << emptyText;
+  emptyAgain->ref();
+  emptyAgain->unref();
+  empty->unref();
+
   // Without a description an unknown type stays an error.
   DebugErrorCapture error;
   EXPECT_EQ(readOneNode(header + "Widget { size 2 }"), nullptr);
@@ -248,6 +288,72 @@ TEST_F(ReaderTolerance, VrmlRoutesAreSkippedOnceWarnedAndPrototypesRefused)
     ASSERT_EQ(error.count(), 1) << error.describe();
     EXPECT_TRUE(error.contains(std::string(construct) + " is not read")) << error.describe();
   }
+}
+
+// Memory running out while a file is read fails that read with a message
+// and NULL, freeing what it made; and a message quotes at most 80
+// characters of a token, however long the token is.
+TEST_F(ReaderTolerance, HostileSizesGiveShortMessagesAndFailedReads)
+{
+  {
+    DebugErrorCapture capture;
+    EXPECT_EQ(readScene(header + "Group { SampleNode { } AllocationFailure { } }"), nullptr);
+    ASSERT_EQ(capture.count(), 1) << capture.describe();
+    EXPECT_TRUE(capture.contains("out of memory while reading line 2")) << capture.describe();
+  }
+  const std::string huge(100000, 'Q');
+  const std::string texts[] = {header + "Group { " + huge + " { } }", header + "SampleNode { " + huge + " 1 }",
+                               header + "Group { USE " + huge + " }"};
+  for (const std::string & text : texts) {
+    DebugErrorCapture capture;
+    EXPECT_EQ(readScene(text), nullptr);
+    ASSERT_EQ(capture.count(), 1);
+    const std::string & message = capture.messages()[0].text;
+    EXPECT_NE(message.find("\"" + huge.substr(0, 80) + "...\""), std::string::npos) << message.substr(0, 300);
+    EXPECT_LT(message.size(), 300u);
+  }
+}
+
+// Inventor 1.0's shape hints bit mask becomes the fields that replaced it.
+TEST_F(ReaderTolerance, OldShapeHintsBecomeTheirFields)
+{
+  const struct {
+    const char * body;
+    int shapeType, vertexOrdering, faceType;
+    float creaseAngle;
+  } cases[] = {
+      {"hints SOLID", SoShapeHints::SOLID, SoShapeHints::UNKNOWN_ORDERING, SoShapeHints::UNKNOWN_FACE_TYPE, 0.0f},
+      {"hints ( SOLID | ORDERED | CONVEX )", SoShapeHints::SOLID, SoShapeHints::COUNTERCLOCKWISE,
+       SoShapeHints::CONVEX, 0.0f},
+      {"creaseAngle 0.5 hints ( ORDERED | CONVEX )", SoShapeHints::UNKNOWN_SHAPE_TYPE,
+       SoShapeHints::COUNTERCLOCKWISE, SoShapeHints::CONVEX, 0.5f},
+      {"hints NONE creaseAngle 1", SoShapeHints::UNKNOWN_SHAPE_TYPE, SoShapeHints::UNKNOWN_ORDERING,
+       SoShapeHints::UNKNOWN_FACE_TYPE, 1.0f},
+  };
+  for (const auto & c : cases) {
+    SCOPED_TRACE(c.body);
+    DebugErrorCapture capture;
+    SoNode * read = readOneNode(std::string("#Inventor V1.0 ascii\nShapeHints { ") + c.body + " }\n");
+    ASSERT_NE(read, nullptr) << capture.describe();
+    read->ref();
+    const SoShapeHints * hints = static_cast<const SoShapeHints *>(read);
+    EXPECT_EQ(hints->shapeType.getValue(), c.shapeType);
+    EXPECT_EQ(hints->vertexOrdering.getValue(), c.vertexOrdering);
+    EXPECT_EQ(hints->faceType.getValue(), c.faceType);
+    EXPECT_EQ(hints->creaseAngle.getValue(), c.creaseAngle);
+    const std::string written = writeScene(read);
+    EXPECT_EQ(written.find("hints"), std::string::npos) << written;
+    SoNode * again = readOneNode(written);
+    ASSERT_NE(again, nullptr);
+    again->ref();
+    EXPECT_TRUE(sameFields(again, read));
+    again->unref();
+    read->unref();
+  }
+  DebugErrorCapture capture;
+  EXPECT_EQ(readOneNode("#Inventor V1.0 ascii\nShapeHints { hints BENT }"), nullptr);
+  EXPECT_EQ(readOneNode("#Inventor V1.0 ascii\nShapeHints { hint SOLID }"), nullptr);
+  EXPECT_TRUE(capture.contains("unknown field \"hint\"")) << capture.describe();
 }
 
 // Wide groups and many objects of one name read in time linear in the

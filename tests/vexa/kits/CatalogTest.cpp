@@ -136,6 +136,10 @@ TEST_F(Catalog, ADerivedKitClonesItsParentsCatalogAndAddsItsOwn)
   EXPECT_EQ(parent->getType("this"), BadgeKit::getClassTypeId());
   EXPECT_EQ(parent->getPartNumber("ribbon"), SoNodekitCatalog::SO_CATALOG_NAME_NOT_FOUND);
   EXPECT_STREQ(derived->getParentName("ribbon").getString(), "topSeparator");
+  // A changed entry is the derived class's alone.
+  EXPECT_FALSE(derived->isNullByDefault("transform"));
+  EXPECT_TRUE(parent->isNullByDefault("transform"));
+  EXPECT_NE(kit->getPart("transform", FALSE), nullptr);
   // The new part stands before its right sibling, among the inherited parts.
   SoNode * ribbon = kit->getPart("ribbon", TRUE);
   ASSERT_NE(ribbon, nullptr);

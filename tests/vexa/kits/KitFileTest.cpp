@@ -136,6 +136,7 @@ TEST_F(KitFile, SceneFilesWithKitsReadAndWriteBackTheSame)
     // Each file holds one top-level separator, which reading answers itself.
     SoSeparator * root = readScene(text);
     ASSERT_NE(root, nullptr);
+    EXPECT_EQ(errors.count(), 0);
     EXPECT_GE(root->getNumChildren(), 4);
     const std::string written = writeScene(root);
     SoSeparator * again = readScene(written);

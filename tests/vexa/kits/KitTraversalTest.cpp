@@ -7,19 +7,27 @@
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetMatrixAction.h>
+#include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/actions/SoSearchAction.h>
 #include <Inventor/details/SoNodeKitDetail.h>
 #include <Inventor/nodekits/SoAppearanceKit.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoDrawStyle.h>
+#include <Inventor/nodes/SoEventCallback.h>
 #include <Inventor/nodes/SoGroup.h>
 #include <Inventor/nodes/SoInfo.h>
+#include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/nodes/SoSwitch.h>
 #include <Inventor/nodes/SoTransform.h>
+#include <Inventor/nodes/SoTranslation.h>
 
+#include "support/GLSceneTest.h"
+#include "support/TestEvents.h"
 #include "support/TestKits.h"
+#include "support/TestScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +63,10 @@ TEST_F(KitTraversal, ActionsTraverseThePartsAsAGroup)
   box.apply(root);
   EXPECT_EQ(box.getBoundingBox().getMin(), SbVec3f(9, -1, -1));
   EXPECT_EQ(box.getBoundingBox().getMax(), SbVec3f(11, 1, 1));
+
+  SoGetPrimitiveCountAction count(SbViewportRegion(100, 100));
+  count.apply(root);
+  EXPECT_EQ(count.getTriangleCount(), 12);
 
   std::vector<SoType> met;
   SoCallbackAction callback;
@@ -182,6 +194,82 @@ TEST_F(KitTraversal, APickWithinAKitTellsWhichPartItHit)
   SoDetail * copy = kitDetail->copy();
   EXPECT_EQ(static_cast<SoNodeKitDetail *>(copy)->getPart(), kitDetail->getPart());
   delete copy;
+}
+
+} // namespace
+
+namespace {
+
+class KitRendering : public GLSceneTest {};
+
+// An orthographic view of x -1..1: the kit's red cube on the left, a plain
+// cube after the kit on the right, which the kit's state does not reach.
+TEST_F(KitRendering, AKitDrawsItsPartsAndKeepsItsStateInside)
+{
+  initTestKits();
+  BadgeKit * kit = new BadgeKit;
+  ASSERT_TRUE(kit->set("transform { translation -0.5 0 0 scaleFactor 0.4 0.4 0.4 }"
+                       "appearance.material { diffuseColor 1 0 0 }"));
+  SoLightModel * baseColor = new SoLightModel;
+  baseColor->model = SoLightModel::BASE_COLOR;
+  SoTranslation * right = new SoTranslation;
+  right->translation.setValue(0.5f, 0.0f, 0.0f);
+  SoCube * plain = new SoCube;
+  plain->width = plain->height = plain->depth = 0.8f;
+  SoSeparator * root = orthographicScene({baseColor, kit, right, plain});
+  render(root);
+  EXPECT_EQ(gl.pixel(16, 32), (GLTestPixel{255, 0, 0, 255}));
+  EXPECT_EQ(gl.pixel(48, 32), (GLTestPixel{204, 204, 204, 255}));
+  EXPECT_EQ(gl.pixel(32, 32), (GLTestPixel{0, 0, 0, 255}));
+  root->unref();
+}
+
+} // namespace
+
+namespace {
+
+struct HeardEvent {
+  int count = 0;
+  SbVec3f point;
+  SoNode * tail = nullptr;
+
+  static void record(void * data, SoEventCallback * node)
+  {
+    HeardEvent * heard = static_cast<HeardEvent *>(data);
+    ++heard->count;
+    if (const SoPickedPoint * pp = node->getPickedPoint()) {
+      heard->point = pp->getPoint();
+      heard->tail = ((SoFullPath *) pp->getPath())->getTail();
+    }
+    node->setHandled();
+  }
+};
+
+// An event reaches an event callback inside a kit's part, with the pick
+// through the kit's parts.
+TEST(KitEvents, EventsReachCallbacksInsideParts)
+{
+  initTestKits();
+  KnobKit * kit = new KnobKit;
+  HeardEvent heard;
+  SoEventCallback * listener = new SoEventCallback;
+  listener->addEventCallback(SoMouseButtonEvent::getClassTypeId(), &HeardEvent::record, &heard);
+  SoSeparator * knob = new SoSeparator;
+  knob->addChild(listener);
+  SoCube * cube = new SoCube;
+  knob->addChild(cube);
+  ASSERT_TRUE(kit->setPart("knob", knob));
+  SoSeparator * root = orthographicScene({kit});
+
+  SoHandleEventAction action(SbViewportRegion(64, 64));
+  const SoMouseButtonEvent press = mouseEvent(SoMouseButtonEvent::BUTTON1, SoButtonEvent::DOWN, 32, 32);
+  action.setEvent(&press);
+  action.apply(root);
+  EXPECT_TRUE(action.isHandled());
+  ASSERT_EQ(heard.count, 1);
+  EXPECT_EQ(heard.tail, cube);
+  EXPECT_NEAR(heard.point[2], 1.0f, 1e-5f);
+  root->unref();
 }
 
 } // namespace

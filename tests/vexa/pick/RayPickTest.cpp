@@ -541,6 +541,32 @@ TEST(ExplicitRays, TheRadiusIsInWorldUnits)
   root->unref();
 }
 
+TEST(ExplicitRays, ABoxIsMetWhenTheRayLinePassesThroughIt)
+{
+  SoRayPickAction action(VIEWPORT);
+  // A slanted ray through (0, 0, 0) and (1, 1, -1), in an object space
+  // shifted one unit along x: there the line runs through (-1, 0, 0).
+  action.setRay(SbVec3f(-1, -1, 1), SbVec3f(1, 1, -1));
+  action.computeWorldSpaceRay();
+  SbMatrix shifted;
+  shifted.setTranslate(SbVec3f(1, 0, 0));
+  action.setObjectSpace(shifted);
+  const struct {
+    const char * label;
+    SbBox3f box;
+    bool met;
+  } cases[] = {
+      {"around the line", SbBox3f(-1.5f, -0.5f, -0.5f, -0.5f, 0.5f, 0.5f), true},
+      {"beside it", SbBox3f(0.5f, -0.5f, -0.5f, 1.5f, 0.5f, 0.5f), false},
+      {"flat, across it", SbBox3f(-2, -1, 0, 0, 1, 0), true},
+      {"touched at a corner", SbBox3f(0, 1, -1, 1, 2, 0), true},
+      {"missed by a little more than the tolerance", SbBox3f(0.01f, 1, -1, 1, 2, 0), false},
+      {"on the line behind the start", SbBox3f(-4, -3, 2, -3, -2, 3), true},
+      {"empty", SbBox3f(), false},
+  };
+  for (const auto & c : cases) EXPECT_EQ(action.intersect(c.box), c.met) << c.label;
+}
+
 TEST(RayPickErrors, BadInputIsRefusedWithAMessageAndPicksNothing)
 {
   SoSeparator * root = rootOf<SoSeparator>({new SoCube});

@@ -198,15 +198,6 @@ TEST_F(RenderPassesTest, HandleTransparencyAnswersForEachTypeInEachPass)
   }
 }
 
-bool
-near(const std::vector<int> & pixel, const std::vector<int> & expected)
-{
-  if (pixel.size() != expected.size()) return false;
-  for (size_t i = 0; i < pixel.size(); ++i)
-    if (std::abs(pixel[i] - expected[i]) > 1) return false;
-  return true;
-}
-
 TEST_F(RenderPassesTest, TransparencyTypesBlendDelayOrStipple)
 {
   // Opaque blue everywhere, then half-transparent red everywhere, then
@@ -235,8 +226,8 @@ TEST_F(RenderPassesTest, TransparencyTypesBlendDelayOrStipple)
     SoOffscreenRenderer renderer(SbViewportRegion(4, 2));
     renderer.getGLRenderAction()->setTransparencyType(c.type);
     ASSERT_TRUE(renderer.render(root));
-    EXPECT_PRED2(near, pixelAt(renderer, 0, 0, 3), c.left);
-    EXPECT_PRED2(near, pixelAt(renderer, 3, 1, 3), c.right);
+    EXPECT_PRED2(nearPixel, pixelAt(renderer, 0, 0, 3), c.left);
+    EXPECT_PRED2(nearPixel, pixelAt(renderer, 3, 1, 3), c.right);
   }
 
   // A screen door lets every other pixel of what is behind through.

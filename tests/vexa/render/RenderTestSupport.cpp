@@ -1,5 +1,7 @@
 #include "RenderTestSupport.h"
 
+#include <cstdlib>
+
 #include <GL/gl.h>
 
 void
@@ -35,6 +37,15 @@ pixelAt(const SoOffscreenRenderer & renderer, int x, int y, int components)
   }
   const unsigned char * at = buffer + (static_cast<size_t>(y) * width + x) * components;
   return std::vector<int>(at, at + components);
+}
+
+bool
+nearPixel(const std::vector<int> & pixel, const std::vector<int> & expected)
+{
+  if (pixel.size() != expected.size()) return false;
+  for (size_t i = 0; i < pixel.size(); ++i)
+    if (std::abs(pixel[i] - expected[i]) > 1) return false;
+  return true;
 }
 
 void

@@ -26,6 +26,10 @@ void drawQuad(const NdcRect & rect, const SbColor & color, float alpha = 1.0f);
 // last image with the given number of components.
 std::vector<int> pixelAt(const SoOffscreenRenderer & renderer, int x, int y, int components);
 
+// TRUE when every component is within 1 of the expected one: blending
+// rounds either way.
+bool nearPixel(const std::vector<int> & pixel, const std::vector<int> & expected);
+
 // A scene root for one test and SoCallback nodes running test code; the
 // code lives as long as the fixture, the root is released before it.
 class RenderTest : public ::testing::Test {

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,18 @@ TEST_F(RenderToolTest, FailsWithAClearMessageAndWritesNothing)
   const std::string malformed = writeScene("malformed.iv", "#Inventor V2.1 ascii\nSeparator { Bogus { \n");
   const std::string badHeader = writeScene("badheader.iv", "#Inventor V9.0 braille\nSeparator { }\n");
   const std::string headless = writeScene("headless.iv", "just some text\n");
+  const std::string binary = writeScene("binary.iv", "#Inventor V2.1 binary\n\x01\x02");
+  const std::string empty = writeScene("empty.iv", "");
+  const std::string headerOnly = writeScene("header.iv", "#Inventor V2.1 ascii\n\n");
+  const std::string fifo = file("fifo.iv");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A group used twice at each of 12 levels, l_i standing for 2^(i+1) - 1
+  // instances: with the 13 top-level nodes and their separator, 16370.
+  std::string doubling = "#Inventor V2.1 ascii\nDEF l0 Info { }\n";
+  for (int i = 1; i <= 12; ++i)
+    doubling += "DEF l" + std::to_string(i) + " Group { USE l" + std::to_string(i - 1) + " USE l" +
+                std::to_string(i - 1) + " }\n";
+  const std::string bomb = writeScene("bomb.iv", doubling);
   const std::string picture = file("out.png");
   const struct {
     std::vector<std::string> arguments;
@@ -142,9 +157,21 @@ TEST_F(RenderToolTest, FailsWithAClearMessageAndWritesNothing)
     const char * message;
   } cases[] = {
       {{file("missing.iv"), "-o", picture}, 1, "cannot open"},
-      {{malformed, "-o", picture}, 1, "is malformed"},
-      {{badHeader, "-o", picture}, 1, "is not an Inventor file"},
-      {{headless, "-o", picture}, 1, "is malformed"},
+      {{malformed, "-o", picture}, 1, "could not be read: unknown type \"Bogus\" line 2"},
+      {{badHeader, "-o", picture}, 1, "has no valid header"},
+      {{headless, "-o", picture}, 1, "unknown type \"just\" line 1"},
+      {{binary, "-o", picture}, 1, "binary Inventor files are not read"},
+      {{empty, "-o", picture}, 1, "holds no scene"},
+      {{headerOnly, "-o", picture}, 1, "holds no scene"},
+      {{directory.path(), "-o", picture}, 1, "is not a regular file"},
+      {{fifo, "-o", picture}, 1, "is not a regular file"},
+      {{"/dev/zero", "-o", picture}, 1, "is not a regular file"},
+      {{bomb, "-o", picture, "--max-instances", "16369"}, 1, "more than 16369 node instances"},
+      {{good, "-o", good}, 2, "names the scene file itself"},
+      {{good, "-o", picture, "--max-instances", "0"}, 2, "bad instance limit"},
+      {{good, "-o", picture, "--background", "0x1,0,0"}, 2, "bad background"},
+      {{good, "-o", picture, "--background", "1e0,0,0"}, 2, "bad background"},
+      {{good, "-o", picture, "--background", "nan,0,0"}, 2, "bad background"},
       {{good, "-o", file("no/such/dir/out.png")}, 1, "cannot write"},
       {{good}, 2, "no output file given"},
       {{"-o", picture}, 2, "no scene given"},
@@ -169,6 +196,58 @@ TEST_F(RenderToolTest, FailsWithAClearMessageAndWritesNothing)
     EXPECT_EQ(run.out, "");
     EXPECT_FALSE(std::filesystem::exists(picture));
   }
+  // The scene file is left as it was, and the limit can be raised.
+  std::ifstream kept(good);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "#Inventor V2.1 ascii\nSeparator { }\n");
+  EXPECT_EQ(runTool({bomb, "-o", picture, "--max-instances", "16370"}).code, 0);
+}
+
+// A summary that cannot be written fails the run, though the picture is made.
+TEST_F(RenderToolTest, AnOutputThatCannotBeWrittenFailsTheRun)
+{
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string scene = writeScene("scene.iv", "#Inventor V2.1 ascii\nSeparator { Info { } }\n");
+  const std::string picture = file("picture.png");
+  const std::vector<const char *> argv{"lorvex-render", scene.c_str(), "-o", picture.c_str()};
+  FILE * full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  char * errText = nullptr;
+  size_t errSize = 0;
+  FILE * err = open_memstream(&errText, &errSize);
+  const int code = lorvexRender(static_cast<int>(argv.size()), argv.data(), full, err);
+  std::fclose(full);
+  const std::string message = drain(err, errText, errSize);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(message.find("cannot write to the output"), std::string::npos) << message;
+  EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+} // namespace
+
+namespace {
+
+// A kit that builds its contents from the delay queue draws them: the tool
+// runs the queue after reading, as a viewer does before drawing.
+TEST_F(RenderToolTest, RunsTheDelayQueueBeforeRendering)
+{
+  const std::string scene = writeScene(
+      "normals.iv", "#Inventor V2.1 ascii\nSeparator {\n"
+                    "  OrthographicCamera { position 0 0 5 height 4 }\n"
+                    "  LightModel { model BASE_COLOR }\n"
+                    "  LxNormalsKit {\n"
+                    "    scene Separator { Coordinate3 { point [ -1 0 1, 1 0 1, 0 0 -1 ] } FaceSet { } }\n"
+                    "    length 1.5\n"
+                    "  }\n}\n");
+  const std::string picture = file("normals.png");
+  const ToolRun run = runTool({scene, "-o", picture, "--size", "32x32"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<unsigned char> pixels;
+  int width = 0, height = 0, components = 0;
+  ASSERT_TRUE(SoImageWriter::readPNG(picture.c_str(), pixels, width, height, components));
+  int red = 0;
+  for (size_t i = 0; i + 2 < pixels.size(); i += static_cast<size_t>(components))
+    if (pixels[i] > 200 && pixels[i + 1] < 50 && pixels[i + 2] < 50) ++red;
+  EXPECT_GT(red, 0);
 }
 
 } // namespace

@@ -153,14 +153,16 @@ TEST_F(SceneRender, TexturedCubeFaceShowsTheFourTexelsWhereTheyBelong)
 TEST_F(SceneRender, TransparentShapeBlendsOverAnOpaqueOne)
 {
   // Under the delayed and sorted types the transparent box may come first:
-  // it waits until the opaque one behind it is drawn.
+  // it waits until the opaque one behind it is drawn. Drawn then without
+  // depth writes, its back shows through its front: red over red over blue.
   const struct {
     SoGLRenderAction::TransparencyType type;
     bool transparentFirst;
+    Rgb centreColor;
   } cases[] = {
-      {SoGLRenderAction::BLEND, false},
-      {SoGLRenderAction::DELAYED_BLEND, true},
-      {SoGLRenderAction::SORTED_OBJECT_BLEND, true},
+      {SoGLRenderAction::BLEND, false, Rgb{128, 0, 128}},
+      {SoGLRenderAction::DELAYED_BLEND, true, Rgb{192, 0, 64}},
+      {SoGLRenderAction::SORTED_OBJECT_BLEND, true, Rgb{192, 0, 64}},
   };
   for (const auto & c : cases) {
     SoSeparator * scene = new SoSeparator;
@@ -181,7 +183,7 @@ TEST_F(SceneRender, TransparentShapeBlendsOverAnOpaqueOne)
     renderer.getGLRenderAction()->setTransparencyType(c.type);
     render(scene);
 
-    EXPECT_TRUE(nearRgb(centre(), Rgb{128, 0, 128}, 4)) << "type " << c.type;
+    EXPECT_TRUE(nearRgb(centre(), c.centreColor, 4)) << "type " << c.type;
     EXPECT_TRUE(nearRgb(pixel(SIZE / 2 + 16, SIZE / 2), Rgb{0, 0, 255})) << "type " << c.type;
     scene->unref();
   }

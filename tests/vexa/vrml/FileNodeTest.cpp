@@ -174,6 +174,25 @@ TEST_F(FileNode, AFileThatIncludesItselfIsRefusedOnce)
   }
 }
 
+TEST_F(FileNode, AChainOfFilesIsCutAtItsNestingLimit)
+{
+  const int files = 80;
+  for (int i = 0; i < files; ++i)
+    writeText(dir.file("chain" + std::to_string(i) + ".iv"),
+              "#Inventor V2.1 ascii\nCube { }\nFile { name \"chain" + std::to_string(i + 1) + ".iv\" }\n");
+  DebugErrorCapture errors;
+  SoFile * file = new SoFile;
+  file->ref();
+  file->name = "chain0.iv";
+  EXPECT_EQ(errors.count(SoDebugError::ERROR), 1) << errors.describe();
+  EXPECT_TRUE(errors.contains("nested more than 64 deep")) << errors.describe();
+  int depth = 0;
+  for (SoNode * node = file; node && node->getChildren() && node->getChildren()->getLength() == 2; ++depth)
+    node = (*node->getChildren())[1];
+  EXPECT_EQ(depth, 64);
+  file->unref();
+}
+
 TEST_F(FileNode, ChildrenAreHiddenFromPathsAndOrdinarySearches)
 {
   writeText(dir.file("hidden.iv"), "#Inventor V2.1 ascii\nDEF inside Cube { }\n");

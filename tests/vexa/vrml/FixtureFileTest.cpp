@@ -11,6 +11,7 @@
 
 #include "support/DebugErrorCapture.h"
 #include "support/GLSceneTest.h"
+#include "vexa/io/SceneIoSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,7 @@ const Fixture fixtures[] = {
     {"vrml97-text-sound.wrl", true},
     {"vrml97-elevation-grid.wrl", true},
     {"vrml97-extrusion.wrl", true},
+    {"vrml97-script.wrl", true},
     {"inventor-units.iv", true},
     {"inventor-indexed-triangle-strip-set.iv", true},
     {"inventor-label.iv", true},
@@ -93,16 +95,6 @@ measure(SoNode * root)
   box.apply(root);
   m.box = box.getBoundingBox();
   return m;
-}
-
-SoSeparator *
-readText(const std::string & text)
-{
-  SoInput in;
-  in.setBuffer(text.data(), text.size());
-  SoSeparator * root = SoDB::readAll(&in);
-  if (root) root->ref();
-  return root;
 }
 
 // The top-level nodes written one after the other under the header given.
@@ -173,7 +165,7 @@ TEST_P(FixtureFiles, ReadsDrawsAndComesBackEqual)
 
   const std::string text = writeTopLevel(root, header);
   EXPECT_EQ(text.compare(0, header.getLength(), header.getString()), 0) << text;
-  SoSeparator * again = readText(text);
+  SoSeparator * again = readScene(text);
   ASSERT_NE(again, nullptr) << text << errors.describe();
   const Measure back = measure(again);
   EXPECT_EQ(back.triangles, read.triangles) << text;

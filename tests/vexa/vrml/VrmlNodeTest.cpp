@@ -13,6 +13,7 @@
 #include <Inventor/VRMLnodes/SoVRMLIndexedFaceSet.h>
 #include <Inventor/VRMLnodes/SoVRMLLOD.h>
 #include <Inventor/VRMLnodes/SoVRMLMaterial.h>
+#include <Inventor/VRMLnodes/SoVRMLScript.h>
 #include <Inventor/VRMLnodes/SoVRMLShape.h>
 #include <Inventor/VRMLnodes/SoVRMLSwitch.h>
 #include <Inventor/VRMLnodes/SoVRMLTextureTransform.h>
@@ -27,6 +28,8 @@
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoShapeHints.h>
+#include <Inventor/sensors/SoFieldSensor.h>
 
 #include "support/DebugErrorCapture.h"
 #include "vexa/io/SceneIoSupport.h"
@@ -142,6 +145,24 @@ TEST(VrmlGrouping, ChildListAndFieldStayEqual)
     EXPECT_EQ(c.field->getNum(), 0);
     c.group->unref();
   }
+}
+
+TEST(VrmlGrouping, ACopyHoldsCopiedChildrenInBothItsListAndItsField)
+{
+  SoVRMLGroup * group = new SoVRMLGroup;
+  group->ref();
+  SoVRMLShape * shape = shapeOf(new SoVRMLBox);
+  group->addChild(shape);
+  group->addChild(shape);
+  SoVRMLGroup * copy = static_cast<SoVRMLGroup *>(group->copy());
+  copy->ref();
+  ASSERT_EQ(copy->getNumChildren(), 2);
+  EXPECT_NE(copy->getChild(0), shape);
+  EXPECT_EQ(copy->getChild(0), copy->getChild(1));
+  ASSERT_EQ(copy->children.getNum(), 2);
+  EXPECT_EQ(copy->children[0], copy->getChild(0));
+  copy->unref();
+  group->unref();
 }
 
 TEST(VrmlGrouping, TransformMovesItsChildrenAndTheMatrixAlongAPath)
@@ -373,12 +394,15 @@ TEST(VrmlWriting, Vrml1HeaderWritesInventorNodesThatReadBack)
 {
   SoSeparator * root = new SoSeparator;
   root->ref();
+  root->addChild(new SoShapeHints);
   SoCube * cube = new SoCube;
   cube->width = 3.0f;
   root->addChild(cube);
   const std::string text = writeScene(root, "#VRML V1.0 ascii");
   EXPECT_EQ(text.rfind("#VRML V1.0 ascii\n", 0), 0u) << text;
   EXPECT_NE(text.find("Separator {"), std::string::npos) << text;
+  // VRML 1.0's crease angle defaults to 0.5, so Inventor's 0 is written.
+  EXPECT_NE(text.find("creaseAngle 0"), std::string::npos) << text;
   SoSeparator * back = readScene(text);
   ASSERT_NE(back, nullptr) << text;
   EXPECT_EQ(writeScene(back, "#VRML V1.0 ascii"), text);
@@ -437,4 +461,75 @@ TEST(VrmlGeometry, GeneratedSurfacesFaceOutwards)
     EXPECT_TRUE(box.getBoundingBox().getMax().equals(c.box.getMax(), 1e-5f));
     shape->unref();
   }
+}
+
+TEST(VrmlWriting, Vrml1ShapeHintsWithoutACreaseAngleReadHalfARadian)
+{
+  struct Case {
+    const char * text;
+    float creaseAngle;
+  };
+  const Case cases[] = {
+      {"#VRML V1.0 ascii\nShapeHints { }", 0.5f},
+      {"#VRML V1.0 ascii\nShapeHints { creaseAngle 0.25 }", 0.25f},
+      {"#Inventor V2.1 ascii\nShapeHints { }", 0.0f},
+  };
+  for (const Case & c : cases) {
+    SCOPED_TRACE(c.text);
+    SoSeparator * root = readScene(c.text);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getNumChildren(), 1);
+    EXPECT_FLOAT_EQ(static_cast<SoShapeHints *>(root->getChild(0))->creaseAngle.getValue(), c.creaseAngle);
+    root->unref();
+  }
+}
+
+TEST(VrmlWriting, ScriptKeepsItsDeclaredInterface)
+{
+  const std::string text = "#VRML V2.0 utf8\n"
+                           "Script { eventIn SFFloat set_fraction field SFInt32 count 3 "
+                           "exposedField MFString names [ \"a\", \"b\" ] eventOut SFBool done }";
+  SoSeparator * root = readScene(text);
+  ASSERT_NE(root, nullptr);
+  ASSERT_EQ(root->getNumChildren(), 1);
+  SoVRMLScript * script = static_cast<SoVRMLScript *>(root->getChild(0));
+  ASSERT_EQ(script->getNumDeclarations(), 4);
+  EXPECT_EQ(script->getDeclaredName(1), "count");
+  SbString value;
+  script->getDeclaredField(1)->get(value);
+  EXPECT_EQ(value, "3");
+  const std::string written = writeScene(script, "#VRML V2.0 utf8");
+  for (const char * line : {"eventIn SFFloat set_fraction\n", "field SFInt32 count 3\n", "eventOut SFBool done\n"})
+    EXPECT_NE(written.find(line), std::string::npos) << written;
+  SoSeparator * again = readScene(written);
+  ASSERT_NE(again, nullptr) << written;
+  EXPECT_EQ(writeScene(again->getChild(0), "#VRML V2.0 utf8"), written);
+  again->unref();
+  // A copy keeps the interface too.
+  SoNode * copy = script->copy();
+  copy->ref();
+  EXPECT_EQ(writeScene(copy, "#VRML V2.0 utf8"), written);
+  copy->unref();
+  root->unref();
+}
+
+// Binding the same viewpoint twice is two events: each write notifies, and
+// the value is there to read.
+TEST(VrmlViewpoint, EveryBindNotifiesAndStays)
+{
+  SoVRMLViewpoint * viewpoint = new SoVRMLViewpoint;
+  viewpoint->ref();
+  int heard = 0;
+  SoFieldSensor sensor([](void * data, SoSensor *) { ++*static_cast<int *>(data); }, &heard);
+  sensor.setPriority(0);
+  sensor.attach(&viewpoint->set_bind);
+  viewpoint->set_bind = TRUE;
+  viewpoint->set_bind = TRUE;
+  EXPECT_EQ(heard, 2);
+  EXPECT_TRUE(viewpoint->set_bind.getValue());
+  SoField * bindTime = viewpoint->getField("bindTime");
+  ASSERT_NE(bindTime, nullptr);
+  EXPECT_EQ(bindTime->getFieldType(), SoField::EVENTOUT_FIELD);
+  sensor.detach();
+  viewpoint->unref();
 }

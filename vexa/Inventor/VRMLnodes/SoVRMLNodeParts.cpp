@@ -58,12 +58,7 @@ SoVRMLNodeParts::updateChildren()
 void
 SoVRMLNodeParts::traverseChildren(SoAction * action)
 {
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    children->traverseInPath(action, numIndices, indices);
-  else
-    children->traverse(action);
+  children->traverseByPathCode(action);
 }
 
 void

@@ -36,6 +36,7 @@
 #include <Inventor/elements/SoGLViewportRegionElement.h>
 #include <Inventor/elements/SoLightAttenuationElement.h>
 #include <Inventor/elements/SoLightElement.h>
+#include <Inventor/elements/SoLazyElement.h>
 #include <Inventor/elements/SoLightModelElement.h>
 #include <Inventor/elements/SoModelMatrixElement.h>
 #include <Inventor/elements/SoNormalElement.h>
@@ -99,19 +100,42 @@ extends(const SoPath * path, const SoPath * prefix)
   return prefix->getFullLength() <= path->getFullLength() && path->findFork(prefix) == prefix->getFullLength() - 1;
 }
 
-// Half of the pixels, in a checkerboard: the material's transparency is not
-// known here, so every screen-door object lets half of what is behind it through.
-const GLubyte *
-checkerboardStipple()
+// Screen-door densities come in steps of 1/64, the cells of an 8 x 8
+// ordered-dither matrix: level n lets n of every 64 pixels be drawn,
+// spread evenly, and level 32 is a checkerboard.
+constexpr int screenDoorLevels = 64;
+
+int
+ditherRank(const int x, const int y)
 {
-  static GLubyte pattern[128];
-  static bool made = false;
-  if (!made) {
-    for (int row = 0; row < 32; ++row)
-      for (int column = 0; column < 4; ++column) pattern[row * 4 + column] = (row % 2) ? 0x55 : 0xAA;
-    made = true;
-  }
-  return pattern;
+  // Bit-reversed interleaving of x ^ y and y: the recursive ordered-dither matrix.
+  const int a = x ^ y;
+  int rank = 0;
+  for (int bit = 0; bit < 3; ++bit) rank |= (((a >> bit) & 1) << (5 - 2 * bit)) | (((y >> bit) & 1) << (4 - 2 * bit));
+  return rank;
+}
+
+void
+makeStipple(const int level, GLubyte pattern[128])
+{
+  for (int row = 0; row < 32; ++row)
+    for (int byte = 0; byte < 4; ++byte) {
+      GLubyte bits = 0;
+      for (int bit = 0; bit < 8; ++bit)
+        if (ditherRank((byte * 8 + bit) % 8, row % 8) < level) bits |= static_cast<GLubyte>(0x80 >> bit);
+      pattern[row * 4 + byte] = bits;
+    }
+}
+
+// The share of pixels drawn for a transparency: an object known to be
+// transparent only from its texture or a caller has no value here and
+// lets half of what is behind it through.
+int
+screenDoorLevel(const float transparency)
+{
+  const float drawn = 1.0f - clampToUnit(transparency);
+  if (drawn >= 1.0f) return screenDoorLevels / 2;
+  return static_cast<int>(drawn * screenDoorLevels + 0.5f);
 }
 
 } // namespace
@@ -137,7 +161,7 @@ public:
   void finishApply();
   void setBaseline(const SbBool fresh) const;
   void startScissor();
-  void startScreenDoor();
+  void startScreenDoor(float transparency);
   void stopScreenDoor();
 
   void putAside(const int type);
@@ -168,7 +192,7 @@ public:
   Pass pass = MAIN;
   std::vector<TransparentPath> transparentPaths;
   std::vector<SoPath *> delayedPaths;
-  bool screenDoorOn = false;
+  int screenDoorDrawn = -1;  // the level stippling draws, -1 while off
   bool scissorOn = false;
 };
 
@@ -467,20 +491,23 @@ SoGLRenderActionP::startScissor()
 }
 
 void
-SoGLRenderActionP::startScreenDoor()
+SoGLRenderActionP::startScreenDoor(const float transparency)
 {
-  if (screenDoorOn) return;
-  glPolygonStipple(checkerboardStipple());
+  const int level = screenDoorLevel(transparency);
+  if (level == screenDoorDrawn) return;
+  GLubyte pattern[128];
+  makeStipple(level, pattern);
+  glPolygonStipple(pattern);
   glEnable(GL_POLYGON_STIPPLE);
-  screenDoorOn = true;
+  screenDoorDrawn = level;
 }
 
 void
 SoGLRenderActionP::stopScreenDoor()
 {
-  if (!screenDoorOn) return;
+  if (screenDoorDrawn < 0) return;
   glDisable(GL_POLYGON_STIPPLE);
-  screenDoorOn = false;
+  screenDoorDrawn = -1;
 }
 
 void
@@ -514,7 +541,13 @@ SoGLRenderActionP::drawTransparentPaths()
     std::stable_sort(transparentPaths.begin(), transparentPaths.end(),
                      [](const TransparentPath & a, const TransparentPath & b) { return a.depth < b.depth; });
   pass = TRANSPARENT_PATHS;
+  // Each object still meets the depths of the opaque ones, but leaves none
+  // of its own: the first one drawn would otherwise hide the others behind it.
+  GLboolean depthWrites = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+  glDepthMask(GL_FALSE);
   for (const TransparentPath & stored : transparentPaths) traversePath(stored.path);
+  glDepthMask(depthWrites);
 }
 
 void
@@ -559,7 +592,7 @@ SoGLRenderAction::handleTransparency(SbBool isTransparent)
   }
   if (type == SCREEN_DOOR) {
     disableBlending();
-    pimpl->startScreenDoor();
+    pimpl->startScreenDoor(SoLazyElement::getTransparency(getState(), 0));
     return FALSE;
   }
   pimpl->stopScreenDoor();

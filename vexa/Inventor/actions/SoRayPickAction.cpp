@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 SO_ACTION_SOURCE(SoRayPickAction)
 
@@ -186,8 +187,9 @@ SoRayPickAction::intersect(const SbVec3f & v0, const SbVec3f & v1, const SbVec3f
   const SbVec3f edge2 = v2 - v0;
   const SbVec3f p = dir.cross(edge2);
   const float det = edge1.dot(p);
-  const float scale = edge1.length() * edge2.length();
-  if (!(std::fabs(det) > 1e-12f * scale)) return FALSE;
+  // A ray in the triangle's plane, or a degenerate triangle: squares spare
+  // the two roots that every triangle of every pick would pay for.
+  if (!(det * det > 1e-24f * edge1.sqrLength() * edge2.sqrLength())) return FALSE;
 
   const SbVec3f toOrigin = origin - v0;
   const float u = toOrigin.dot(p) / det;
@@ -202,6 +204,35 @@ SoRayPickAction::intersect(const SbVec3f & v0, const SbVec3f & v1, const SbVec3f
   intersection = hit;
   barycentric.setValue(1.0f - u - v, u, v);
   front = edge1.cross(edge2).dot(dir) < 0.0f;
+  return TRUE;
+}
+
+// Slabs along each axis, on the whole line: the near and far bounds are
+// the primitives' business. The box grows by a little of its size, so that
+// a ray grazing a flat shape still reaches the triangle test.
+SbBool
+SoRayPickAction::intersect(const SbBox3f & box) const
+{
+  if (!worldRayValid || box.isEmpty()) return FALSE;
+  const SbVec3f & origin = objectLine.getPosition();
+  const SbVec3f & dir = objectLine.getDirection();
+  const SbVec3f margin = box.getSize() * EDGE_TOLERANCE + SbVec3f(1e-6f, 1e-6f, 1e-6f) * (box.getSize().length() + 1.0f);
+  float enter = -std::numeric_limits<float>::infinity();
+  float leave = std::numeric_limits<float>::infinity();
+  for (int axis = 0; axis < 3; ++axis) {
+    const float low = box.getMin()[axis] - margin[axis];
+    const float high = box.getMax()[axis] + margin[axis];
+    if (dir[axis] == 0.0f) {
+      if (origin[axis] < low || origin[axis] > high) return FALSE;
+      continue;
+    }
+    float a = (low - origin[axis]) / dir[axis];
+    float b = (high - origin[axis]) / dir[axis];
+    if (a > b) std::swap(a, b);
+    enter = std::max(enter, a);
+    leave = std::min(leave, b);
+    if (!(enter <= leave)) return FALSE;
+  }
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #ifndef VEXA_SORAYPICKACTION_H
 #define VEXA_SORAYPICKACTION_H
 
+#include <Inventor/SbBox3f.h>
 #include <Inventor/SbLine.h>
 #include <Inventor/SbMatrix.h>
 #include <Inventor/SbVec2f.h>
@@ -72,6 +73,10 @@ public:
                    SbVec3f & barycentric, SbBool & front) const;
   SbBool intersect(const SbVec3f & v0, const SbVec3f & v1, SbVec3f & intersection) const;
   SbBool intersect(const SbVec3f & point) const;
+  // TRUE when the ray line passes through the object-space box: a shape
+  // whose box it misses has no triangle to hit. The pick radius is not
+  // counted, so this culls faces, not lines or points.
+  SbBool intersect(const SbBox3f & box) const;
   // Records a hit at an object-space point: a new picked point, owned by
   // the action, for the shape to fill in; NULL when the point is not kept
   // (farther than the one already held in a single pick).

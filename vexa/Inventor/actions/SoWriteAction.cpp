@@ -208,12 +208,11 @@ endObject(WriteTable & table, const SoBase * base)
   if (!isInline) out->write('\n');
 }
 
-// A node of a type no class reads describes its fields, or they would not
-// read back.
+// A node of a type no class reads describes its fields, or it would not
+// read back; an empty description still says that it is such a node.
 void
 writeFieldDescriptions(SoOutput * out, const SoFieldContainer * container, const SoFieldData * data)
 {
-  if (data->getNumFields() == 0) return;
   out->indent();
   out->write("fields [ ");
   for (int i = 0; i < data->getNumFields(); ++i) {
@@ -222,7 +221,7 @@ writeFieldDescriptions(SoOutput * out, const SoFieldContainer * container, const
     out->write(' ');
     out->write(data->getFieldName(i).getString());
   }
-  out->write(" ]\n");
+  out->write(data->getNumFields() > 0 ? " ]\n" : "]\n");
 }
 
 void

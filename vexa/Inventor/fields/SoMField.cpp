@@ -180,8 +180,12 @@ SoMField::readValue(SoInput * in)
     if (!in->read(c)) return FALSE;
     if (c == ']') break;
     in->putBack(c);
-    if (!checkNumValues(static_cast<int64_t>(count) + 1, "SoMField::readValue")) return FALSE;
-    if (count >= num) allocValues(count + 1);
+    if (count >= num) {
+      if (!checkNumValues(static_cast<int64_t>(count) + 1, "SoMField::readValue")) return FALSE;
+      // Room for twice as many at a time; the list is cut to its length at
+      // the end.
+      allocValues(static_cast<int>(std::min<int64_t>(maxNumValues, std::max<int64_t>(count + 1, 2 * int64_t(count)))));
+    }
     if (!read1Value(in, count)) return FALSE;
     ++count;
     if (!in->read(c)) return FALSE;

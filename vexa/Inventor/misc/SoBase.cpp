@@ -17,6 +17,7 @@
 #include <iterator>
 #include <list>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -297,6 +298,34 @@ namespace {
 // reading, writing, notifying and destroying stays far from the stack's end.
 const int maxReadDepth = 400;
 
+// Messages quote the tokens they are about; a token cut at this length
+// keeps a message about a huge token (a 50 MB type name) short.
+constexpr size_t longestQuotedToken = 80;
+
+std::string
+cutQuotedTokens(const std::string & text)
+{
+  std::string cut;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t open = text.find('"', at);
+    if (open == std::string::npos) break;
+    size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) close = text.size();
+    cut.append(text, at, open + 1 - at);
+    const size_t length = close - open - 1;
+    cut.append(text, open + 1, std::min(length, longestQuotedToken));
+    if (length > longestQuotedToken) cut += "...";
+    at = close;
+    if (close < text.size()) {
+      cut += '"';
+      at = close + 1;
+    }
+  }
+  if (at < text.size()) cut.append(text, at, std::string::npos);
+  return cut;
+}
+
 // Holds back the errors posted while one input is read. A failure is then
 // reported by its first error alone: what fails after it only follows from
 // it. Warnings pass at once.
@@ -337,7 +366,8 @@ private:
     ReadErrorGate * gate = static_cast<ReadErrorGate *>(data);
     const SoDebugError * message = static_cast<const SoDebugError *>(error);
     const char * source = message->getSource().getString();
-    const char * text = message->getMessage().getString();
+    const std::string cut = cutQuotedTokens(message->getMessage().getString());
+    const char * text = cut.c_str();
     switch (message->getSeverity()) {
     case SoDebugError::ERROR:
       gate->errors.push_back(Held{source, text});
@@ -415,7 +445,8 @@ endsObjectName(char c)
   return c == ',' || c == '[' || c == ']';
 }
 
-// Reads the digits of an instance suffix ("+3") after a name, or nothing.
+// Reads an instance suffix ("+3") after a name, or nothing. VRML97 names
+// may hold '+' anywhere: there the rest of the name is the suffix.
 SbString
 readInstanceSuffix(SoInput * in)
 {
@@ -426,9 +457,11 @@ readInstanceSuffix(SoInput * in)
     in->putBack(c);
     return suffix;
   }
+  const SbBool vrml = in->isFileVRML2();
   std::string digits;
   while (in->get(c)) {
-    if (c < '0' || c > '9') {
+    const SbBool part = vrml ? (SbName::isBaseNameChar(c) || c == '+') && !endsObjectName(c) : c >= '0' && c <= '9';
+    if (!part) {
       in->putBack(c);
       break;
     }
@@ -670,14 +703,21 @@ readObject(ReadContext & context, SoBase *& base, SoType expectedType, SbBool al
   }
 
   const SoType type = typeForName(in, word);
-  if (type.isBad() && SoNode::getClassTypeId().isDerivedFrom(expectedType) && startsFieldDescription(in)) {
-    SoUnknownNode * unknown = new SoUnknownNode;
-    unknown->setNodeClassName(word.getString());
-    if (!readBody(context, unknown, word, defName, defKey, &readDescribedContents)) return FALSE;
-    base = unknown;
-    return TRUE;
+  if (type.isBad()) {
+    // Where the type name stands, before the body is looked into.
+    SbString typeWhere;
+    in->getLocationString(typeWhere);
+    if (SoNode::getClassTypeId().isDerivedFrom(expectedType) && startsFieldDescription(in)) {
+      SoUnknownNode * unknown = new SoUnknownNode;
+      unknown->setNodeClassName(word.getString());
+      if (!readBody(context, unknown, word, defName, defKey, &readDescribedContents)) return FALSE;
+      base = unknown;
+      return TRUE;
+    }
+    SoDebugError::post("SoBase::read", "unknown type \"%s\" %s", word.getString(), typeWhere.getString());
+    return FALSE;
   }
-  if (type.isBad() || !type.isDerivedFrom(SoBase::getClassTypeId())) {
+  if (!type.isDerivedFrom(SoBase::getClassTypeId())) {
     postReadError(in, "unknown type \"%s\"%s", word.getString());
     return FALSE;
   }
@@ -718,7 +758,18 @@ readWithContext(SoInput * in, SoBase *& base, SoType expectedType, SbBool allowO
 
   ReadContext context(in);
   readContexts().push_back(&context);
-  SbBool ok = readObject(context, base, expectedType, allowOpen);
+  SbBool ok;
+  // A file can ask for more memory than there is (a huge string, millions
+  // of values): the read fails with a message, freeing what it made.
+  try {
+    ok = readObject(context, base, expectedType, allowOpen);
+  } catch (const std::bad_alloc &) {
+    SbString where;
+    in->getLocationString(where);
+    SoDebugError::post("SoBase::read", "out of memory while reading %s", where.getString());
+    base = nullptr;
+    ok = FALSE;
+  }
   readContexts().erase(std::find(readContexts().begin(), readContexts().end(), &context));
   // Keeps the result alive while the context lets go of what it made.
   if (ok && base) base->ref();

@@ -203,6 +203,17 @@ SoChildList::traverse(SoAction * action)
 }
 
 void
+SoChildList::traverseByPathCode(SoAction * action)
+{
+  int numIndices;
+  const int * indices;
+  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
+    traverseInPath(action, numIndices, indices);
+  else
+    traverse(action);
+}
+
+void
 SoChildList::traverse(SoAction * action, const int childIndex)
 {
   if (childIndex < 0 || childIndex >= getLength()) {

@@ -44,6 +44,9 @@ public:
   // the last index is taken again from the action's path code, so edits of
   // the list during the traversal, which the paths follow, are respected.
   void traverseInPath(SoAction * action, const int numIndices, const int * indices);
+  // As the action's path code says: along the path when the node holding
+  // the list is on it (traverseInPath), otherwise all of them.
+  void traverseByPathCode(SoAction * action);
   // Traverses the child at index (which must be valid) and answers the
   // index it has afterwards: an insertion left of it during its traversal
   // moves it on. Groups with rules of their own about which children they

@@ -101,3 +101,29 @@ SoVertexRuns::getFaceTriangles(const Run & run, std::vector<int> & triangles) co
   for (int32_t i = 0; i < run.count; ++i) points[static_cast<size_t>(i)] = getPoint(faceCorners[i]);
   SoPolygonTriangulator::triangulate(points.data(), run.count, triangles);
 }
+
+void
+SoVertexRuns::keepTriangles()
+{
+  trianglePoints.clear();
+  triangleRuns.clear();
+  blockBoxes.clear();
+  keptBox.makeEmpty();
+  std::vector<int> triangles;
+  for (size_t r = 0; r < runs.size(); ++r) {
+    const Run & run = runs[r];
+    if (run.kind != FACE) continue;
+    getFaceTriangles(run, triangles);
+    const SoVertexCorner * faceCorners = getCorners(run);
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+      if (triangleRuns.size() % trianglesPerBlock == 0) blockBoxes.emplace_back();
+      for (size_t k = 0; k < 3; ++k) {
+        trianglePoints.push_back(getPoint(faceCorners[triangles[t + k]]));
+        blockBoxes.back().extendBy(trianglePoints.back());
+      }
+      keptBox.extendBy(blockBoxes.back());
+      triangleRuns.push_back(static_cast<int32_t>(r));
+    }
+  }
+  trianglesKept = TRUE;
+}

@@ -78,6 +78,24 @@ public:
   // convex faces, else cut by SoPolygonTriangulator.
   void getFaceTriangles(const Run & run, std::vector<int> & triangles) const;
 
+  // For a layout kept from one pick to the next: the triangles of every
+  // face with their points copied, so that a pick walks one flat array.
+  // The copy is as old as the coordinates it was made from; whoever keeps
+  // the layout lays it out again when they change.
+  void keepTriangles();
+  SbBool hasKeptTriangles() const { return trianglesKept; }
+  // Three points per triangle, and the index in getRuns of the face each
+  // triangle belongs to, in run order.
+  const std::vector<SbVec3f> & getKeptTrianglePoints() const { return trianglePoints; }
+  const std::vector<int32_t> & getKeptTriangleRuns() const { return triangleRuns; }
+  // The box of the kept points: empty without triangles.
+  const SbBox3f & getKeptBox() const { return keptBox; }
+  // The boxes of consecutive blocks of kept triangles, trianglesPerBlock
+  // each (the last one may hold fewer): neighbouring faces tend to lie
+  // together, so a ray misses most blocks.
+  enum { trianglesPerBlock = 32 };
+  const std::vector<SbBox3f> & getKeptBlockBoxes() const { return blockBoxes; }
+
 private:
   SbVec4f getDefaultTexCoord(const SbVec3f & point) const;
   // Lays the default coordinates over the corners' box, once.
@@ -97,6 +115,11 @@ private:
   mutable int sAxis = 0;
   mutable int tAxis = 1;
   mutable float textureScale = 0.0f;
+  SbBool trianglesKept = FALSE;
+  std::vector<SbVec3f> trianglePoints;
+  std::vector<int32_t> triangleRuns;
+  SbBox3f keptBox;
+  std::vector<SbBox3f> blockBoxes;
 };
 
 #endif

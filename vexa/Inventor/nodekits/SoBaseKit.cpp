@@ -163,13 +163,11 @@ SoBaseKitP::makePart(const int partNum)
     list->setChildTypes(cat->getListItemTypes(partNum));
     list->lockTypes();
   }
-  const SbBool placed = placePart(partNum, node);
-  node->unrefNoDelete();
-  if (!placed) {
-    node->ref();
+  if (!placePart(partNum, node)) {
     node->unref();
     return nullptr;
   }
+  node->unrefNoDelete();
   return node;
 }
 
@@ -407,12 +405,12 @@ SoBaseKit::setAnyPart(const SbName & partName, SoNode * from, SbBool anyPart)
   }
   const SoNodekitCatalog * catalog = getNodekitCatalog();
   if (step.hasRest || step.index >= 0) {
-    // The step names a kit or a list to go into.
-    PartStep container = step;
-    container.hasRest = FALSE;
-    container.index = -1;
+    // The step leads into an inner kit (which sets the rest), or names an
+    // item of a list part, which is looked up without its index.
+    PartStep lookUp = step;
+    if (!step.hasRest) lookUp.index = -1;
     int partNum;
-    SoNode * node = pimpl->resolveStep(step.hasRest ? step : container, TRUE, FALSE, !anyPart, partNum);
+    SoNode * node = pimpl->resolveStep(lookUp, TRUE, FALSE, !anyPart, partNum);
     if (step.hasRest) {
       if (!node || !node->isOfType(SoBaseKit::getClassTypeId())) {
         SoDebugError::post("SoBaseKit::setPart", "\"%s\" in \"%s\" is no kit", step.name.getString(),
@@ -584,12 +582,7 @@ SoBaseKit::isSearchingChildren()
 void
 SoBaseKit::doAction(SoAction * action)
 {
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    children->traverseInPath(action, numIndices, indices);
-  else
-    children->traverse(action);
+  children->traverseByPathCode(action);
 }
 
 void

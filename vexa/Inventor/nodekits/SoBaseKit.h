@@ -82,8 +82,9 @@ public:
 protected:
   ~SoBaseKit() override;
 
-  // The parts of every node field that is a part of this kit, by part
-  // number (0, the kit itself, has none). Run once per instance.
+  // Maps each catalog entry but "this" to the part field of its name
+  // (an entry without one is a programming error). SO_KIT_INIT_INSTANCE
+  // runs it before createDefaultParts().
   void createFieldList();
   // Makes every part that is not null by default.
   virtual void createDefaultParts();

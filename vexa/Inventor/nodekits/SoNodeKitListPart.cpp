@@ -266,12 +266,7 @@ SoNodeKitListPart::getChildren() const
 void
 SoNodeKitListPart::doAction(SoAction * action)
 {
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    children->traverseInPath(action, numIndices, indices);
-  else
-    children->traverse(action);
+  children->traverseByPathCode(action);
 }
 
 void

@@ -27,6 +27,10 @@
 
 namespace {
 
+// As deep as SoInput nests pushed files: far more than real scenes use,
+// little enough that a chain of files cannot exhaust the stack.
+const size_t maxNestedFiles = 64;
+
 // The files being read by file nodes, outermost first.
 std::vector<std::string> &
 filesBeingRead()
@@ -195,6 +199,11 @@ SoFile::readNamedFile(SoInput * in)
       SoDebugError::post("SoFile::readNamedFile", "Can't open file \"%s\" for reading", wanted.c_str());
     return FALSE;
   }
+  if (filesBeingRead().size() >= maxNestedFiles) {
+    SoDebugError::post("SoFile::readNamedFile", "\"%s\" not read: files nested more than %d deep",
+                       found.getString(), static_cast<int>(maxNestedFiles));
+    return FALSE;
+  }
   if (isBeingRead(canonical(found.getString()), in ? in->getCurFileName() : nullptr)) {
     SoDebugError::post("SoFile::readNamedFile", "\"%s\" is not read again inside itself", found.getString());
     return FALSE;
@@ -243,12 +252,7 @@ SoFile::copyContents(const SoFieldContainer * from, SbBool copyConnections)
 void
 SoFile::doAction(SoAction * action)
 {
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    children->traverseInPath(action, numIndices, indices);
-  else
-    children->traverse(action);
+  children->traverseByPathCode(action);
 }
 
 void

@@ -195,12 +195,7 @@ SoGroup::copyContents(const SoFieldContainer * from, SbBool copyConnections)
 void
 SoGroup::doAction(SoAction * action)
 {
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    children->traverseInPath(action, numIndices, indices);
-  else
-    children->traverse(action);
+  children->traverseByPathCode(action);
 }
 
 void

@@ -2,6 +2,7 @@
 
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
+#include <Inventor/actions/SoRayPickAction.h>
 #include <Inventor/elements/SoCoordinateElement.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoLazyElement.h>
@@ -56,13 +57,18 @@ struct ArrayKey {
 
 } // namespace
 
-// The drawing arrays and what they were built from.
+// The drawing arrays and what they were built from; the layout picks
+// walk, and what it was laid out from.
 class SoIndexedFaceSetP {
 public:
   SbBool valid = FALSE;
   ArrayKey key;
   std::unique_ptr<SoElement> textureMatch;
   SoVertexArrayCache arrays;
+
+  SbBool pickValid = FALSE;
+  ArrayKey pickKey;
+  SoVertexRuns pickRuns;
 };
 
 void
@@ -90,8 +96,9 @@ SoIndexedFaceSet::layOut(SoState * state, SbBool needNormals, SoVertexRuns & run
 
 namespace {
 
+// Colours matter to the drawing arrays only.
 ArrayKey
-arrayKeyOf(SoState * state, uint32_t shapeId, SbBool lit, SbBool textured)
+arrayKeyOf(SoState * state, uint32_t shapeId, SbBool lit, SbBool textured, bool withColors = true)
 {
   ArrayKey key;
   key.shapeId = shapeId;
@@ -110,7 +117,7 @@ arrayKeyOf(SoState * state, uint32_t shapeId, SbBool lit, SbBool textured)
   key.lit = lit;
   key.textured = textured;
   const SoLazyElement * lazy = SoLazyElement::getInstance(state);
-  if (lazy && key.materialBinding != SoMaterialBindingElement::OVERALL)
+  if (withColors && lazy && key.materialBinding != SoMaterialBindingElement::OVERALL)
     key.colors.assign(lazy->getPackedPointer(), lazy->getPackedPointer() + lazy->getNumPacked());
   return key;
 }
@@ -145,12 +152,36 @@ SoIndexedFaceSet::GLRender(SoGLRenderAction * action)
   if (pimpl->arrays.hasColors()) materials.forceSend(0);
 }
 
+// Picks come with every event, so their layout is kept, with its
+// triangles, until the shape or what it takes from the state changes: the
+// node ids of the shape and of the coordinate and normal nodes move on
+// with every change of theirs.
 void
 SoIndexedFaceSet::generatePrimitives(SoAction * action)
 {
+  if (action->isOfType(SoRayPickAction::getClassTypeId())) {
+    generateRuns(action, pickLayout(action->getState()));
+    return;
+  }
   SoVertexRuns runs;
   layOut(action->getState(), TRUE, runs, "SoIndexedFaceSet::generatePrimitives");
   generateRuns(action, runs);
+}
+
+const SoVertexRuns &
+SoIndexedFaceSet::pickLayout(SoState * state)
+{
+  ArrayKey key = arrayKeyOf(state, getNodeId(), TRUE, FALSE, false);
+  if (pimpl->pickValid && pimpl->pickKey == key) {
+    reattachIndexed(state, TRUE, pimpl->pickRuns);
+    return pimpl->pickRuns;
+  }
+  pimpl->pickRuns = SoVertexRuns();
+  layOut(state, TRUE, pimpl->pickRuns, "SoIndexedFaceSet::generatePrimitives");
+  pimpl->pickRuns.keepTriangles();
+  pimpl->pickKey = std::move(key);
+  pimpl->pickValid = TRUE;
+  return pimpl->pickRuns;
 }
 
 void

@@ -9,7 +9,8 @@ class SoIndexedFaceSetP;
 // Faces are convex unless the shape hints say the face type is unknown;
 // then they are cut into triangles. Per part and per face bindings both
 // give each face its own value. Drawing goes through vertex arrays built
-// once for each change of the shape or of what it takes from the state.
+// once for each change of the shape or of what it takes from the state;
+// picks keep their layout the same way.
 class VEXA_DLL_API SoIndexedFaceSet : public SoIndexedShape {
   typedef SoIndexedShape inherited;
   SO_NODE_HEADER(SoIndexedFaceSet);
@@ -29,6 +30,7 @@ protected:
 
 private:
   void layOut(SoState * state, SbBool needNormals, SoVertexRuns & runs, const char * source);
+  const SoVertexRuns & pickLayout(SoState * state);
 
   SoIndexedFaceSetP * pimpl;
 };

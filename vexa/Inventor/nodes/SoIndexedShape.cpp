@@ -138,6 +138,14 @@ SoIndexedShape::layOutIndexed(SoState * state, SoVertexRuns::Kind kind, SbBool g
 }
 
 void
+SoIndexedShape::reattachIndexed(SoState * state, SbBool generateNormals, SoVertexRuns & runs)
+{
+  SoVertexBinding normals;
+  setUpNormals(state, generateNormals, runs, normals);
+  runs.setTextureCoordinates(SoTextureCoordinateElement::getInstance(state));
+}
+
+void
 SoIndexedShape::warnMissing(const char * source, const char * what, int missing)
 {
   if (missing > 0) SoDebugError::postWarning(source, "%s too short: %d look-ups beyond it took index 0", what, missing);

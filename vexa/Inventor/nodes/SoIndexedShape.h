@@ -41,6 +41,11 @@ protected:
   void layOutIndexed(SoState * state, SoVertexRuns::Kind kind, SbBool generateNormals, SoVertexRuns & runs,
                      const char * source);
 
+  // Points a layout kept from an earlier traversal at this state's
+  // coordinates, normals and texture coordinates, which hold the same
+  // values when their node ids are the ones it was laid out with.
+  void reattachIndexed(SoState * state, SbBool generateNormals, SoVertexRuns & runs);
+
   // The list an indexed binding reads: its own, or coordIndex.
   const SoMFInt32 & indicesOr(const SoMFInt32 & list) const;
 

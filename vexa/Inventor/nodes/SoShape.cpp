@@ -19,6 +19,7 @@
 #include <Inventor/elements/SoViewVolumeElement.h>
 #include <Inventor/errors/SoDebugError.h>
 #include <Inventor/misc/SoGLPrimitiveDrawer.h>
+#include <Inventor/misc/SoMaterialBundle.h>
 #include <Inventor/misc/SoShapeTessellation.h>
 #include <Inventor/misc/SoState.h>
 
@@ -250,6 +251,8 @@ SoShape::GLRenderBoundingBox(SoGLRenderAction * action)
 {
   const SbBox3f box = getObjectBox(action);
   if (box.isEmpty()) return;
+  SoMaterialBundle materials(action);
+  materials.sendFirst();
   glBegin(GL_QUADS);
   for (int f = 0; f < SoShapeTessellation::NUM_BOX_FACES; ++f) {
     SbVec3f corners[4];

@@ -1,13 +1,17 @@
 #include <Inventor/nodes/SoShapeHints.h>
 
+#include <Inventor/SoInput.h>
+#include <Inventor/SoOutput.h>
 #include <Inventor/actions/SoCallbackAction.h>
 #include <Inventor/actions/SoGLRenderAction.h>
 #include <Inventor/actions/SoGetBoundingBoxAction.h>
 #include <Inventor/actions/SoGetPrimitiveCountAction.h>
 #include <Inventor/actions/SoPickAction.h>
+#include <Inventor/actions/SoWriteAction.h>
 #include <Inventor/elements/SoCreaseAngleElement.h>
 #include <Inventor/elements/SoOverrideElement.h>
 #include <Inventor/elements/SoShapeHintsElement.h>
+#include <Inventor/fields/SoSFBitMask.h>
 #include <Inventor/misc/SoPropertyValue.h>
 
 SO_NODE_SOURCE(SoShapeHints)
@@ -23,6 +27,24 @@ hintOf(const SoSFEnum & field, int last, int asIs, const char * name)
 {
   if (field.isIgnored()) return asIs;
   return SoPropertyValue::isInRange(field, 0, last, SOURCE, name, "shape hint") ? field.getValue() : asIs;
+}
+
+// The hints of Inventor 1.0, one bit each; an unset bit meant "unknown".
+enum OldHint { OLD_SOLID = 0x1, OLD_ORDERED = 0x2, OLD_CONVEX = 0x4 };
+
+SbBool
+readOldHints(SoInput * in, SoShapeHints * hints)
+{
+  const int values[] = {OLD_SOLID, OLD_ORDERED, OLD_CONVEX, 0};
+  const SbName names[] = {"SOLID", "ORDERED", "CONVEX", "NONE"};
+  SoSFBitMask mask;
+  mask.setEnums(4, values, names);
+  if (!mask.read(in, "hints")) return FALSE;
+  const int bits = mask.getValue();
+  hints->shapeType = (bits & OLD_SOLID) ? SoShapeHints::SOLID : SoShapeHints::UNKNOWN_SHAPE_TYPE;
+  hints->vertexOrdering = (bits & OLD_ORDERED) ? SoShapeHints::COUNTERCLOCKWISE : SoShapeHints::UNKNOWN_ORDERING;
+  hints->faceType = (bits & OLD_CONVEX) ? SoShapeHints::CONVEX : SoShapeHints::UNKNOWN_FACE_TYPE;
+  return TRUE;
 }
 
 } // namespace
@@ -54,6 +76,27 @@ SoShapeHints::SoShapeHints()
 }
 
 SoShapeHints::~SoShapeHints() = default;
+
+SbBool
+SoShapeHints::readFieldsAndOldHints(SoInput * in, unsigned short flags)
+{
+  const SoFieldData * data = getFieldData();
+  SbBool notBuiltIn;
+  for (;;) {
+    if (!data->read(in, this, FALSE, notBuiltIn)) return FALSE;
+    SbName name;
+    char c;
+    if (!in->read(c)) return TRUE;
+    in->putBack(c);
+    if (!SbName::isIdentStartChar(c) || !in->read(name, TRUE)) return TRUE;
+    if (name != "hints") {
+      // Not a field: the caller decides; an unknown field fails as usual.
+      in->putBack(name.getString());
+      return inherited::readInstance(in, flags);
+    }
+    if (!readOldHints(in, this)) return FALSE;
+  }
+}
 
 void
 SoShapeHints::doAction(SoAction * action)
@@ -103,4 +146,21 @@ void
 SoShapeHints::getPrimitiveCount(SoGetPrimitiveCountAction * action)
 {
   doAction(action);
+}
+
+void
+SoShapeHints::write(SoWriteAction * action)
+{
+  const SbBool forced = action->getOutput()->isVRML1() && creaseAngle.isDefault();
+  if (forced) creaseAngle.setDefault(FALSE);
+  inherited::write(action);
+  if (forced) creaseAngle.setDefault(TRUE);
+}
+
+SbBool
+SoShapeHints::readInstance(SoInput * in, unsigned short flags)
+{
+  if (!readFieldsAndOldHints(in, flags)) return FALSE;
+  if (in->isFileVRML1() && creaseAngle.isDefault()) creaseAngle = 0.5f;
+  return TRUE;
 }

@@ -31,9 +31,18 @@ public:
   void getBoundingBox(SoGetBoundingBoxAction * action) override;
   void pick(SoPickAction * action) override;
   void getPrimitiveCount(SoGetPrimitiveCountAction * action) override;
+  // VRML 1.0 files default creaseAngle to 0.5: there it is always written,
+  // and a VRML 1.0 file that leaves it out reads 0.5.
+  void write(SoWriteAction * action) override;
+  // Also reads the "hints" bit mask of Inventor 1.0 files (SOLID, ORDERED,
+  // CONVEX), which sets shapeType, vertexOrdering and faceType.
+  SbBool readInstance(SoInput * in, unsigned short flags) override;
 
 protected:
   ~SoShapeHints() override;
+
+private:
+  SbBool readFieldsAndOldHints(SoInput * in, unsigned short flags);
 };
 
 #endif

@@ -94,23 +94,12 @@ SoSwitch::doAction(SoAction * action)
 }
 
 void
-SoSwitch::traverseAllChildren(SoAction * action)
-{
-  int numIndices;
-  const int * indices;
-  if (action->getPathCode(numIndices, indices) == SoAction::IN_PATH)
-    children->traverseInPath(action, numIndices, indices);
-  else
-    children->traverse(action);
-}
-
-void
 SoSwitch::search(SoSearchAction * action)
 {
   SoNode::search(action);
   if (action->isFound()) return;
   if (action->isSearchingAll())
-    traverseAllChildren(action);
+    children->traverseByPathCode(action);
   else
     doAction(action);
 }
@@ -119,7 +108,7 @@ void
 SoSwitch::callback(SoCallbackAction * action)
 {
   if (action->isCallbackAll())
-    traverseAllChildren(action);
+    children->traverseByPathCode(action);
   else
     doAction(action);
 }

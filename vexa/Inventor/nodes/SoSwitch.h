@@ -38,8 +38,6 @@ private:
   // Sets the switch element and answers the choice in force here.
   int32_t chosenChild(SoAction * action);
   void traverseChosen(SoAction * action, const int32_t which);
-  // Every child, whatever is chosen (along the path when on one).
-  void traverseAllChildren(SoAction * action);
 };
 
 #endif

@@ -23,6 +23,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 SO_NODE_ABSTRACT_SOURCE(SoVertexShape)
 
 // What the generated normals were made from.
@@ -274,6 +276,36 @@ rayMeetsFace(const SoRayPickAction * pick, const SoVertexRuns & runs, const SoVe
 
 } // namespace
 
+namespace {
+
+// The faces of a kept layout that the ray meets, in run order: a walk over
+// the flat triangle array that skips the blocks whose boxes the ray misses,
+// after the box of them all.
+void
+facesMet(const SoRayPickAction * pick, const SoVertexRuns & runs, std::vector<int32_t> & met)
+{
+  met.clear();
+  if (!pick->intersect(runs.getKeptBox())) return;
+  const std::vector<SbVec3f> & points = runs.getKeptTrianglePoints();
+  const std::vector<int32_t> & owners = runs.getKeptTriangleRuns();
+  const std::vector<SbBox3f> & blocks = runs.getKeptBlockBoxes();
+  SbVec3f point;
+  SbVec3f weights;
+  SbBool front = TRUE;
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    if (!pick->intersect(blocks[b])) continue;
+    const size_t end = std::min(owners.size(), (b + 1) * SoVertexRuns::trianglesPerBlock);
+    for (size_t t = b * SoVertexRuns::trianglesPerBlock; t < end; ++t) {
+      const int32_t owner = owners[t];
+      if (!met.empty() && met.back() == owner) continue;
+      if (pick->intersect(points[3 * t], points[3 * t + 1], points[3 * t + 2], point, weights, front))
+        met.push_back(owner);
+    }
+  }
+}
+
+} // namespace
+
 void
 SoVertexShape::generateRuns(SoAction * action, const SoVertexRuns & runs)
 {
@@ -293,8 +325,7 @@ SoVertexShape::generateRuns(SoAction * action, const SoVertexRuns & runs)
     vertex.setDetail(&point);
     shapeVertex(&vertex);
   };
-  for (const SoVertexRuns::Run & run : runs.getRuns()) {
-    if (pick && run.kind == SoVertexRuns::FACE && !rayMeetsFace(pick, runs, run, triangles)) continue;
+  auto generate = [&](const SoVertexRuns::Run & run) {
     const SoVertexCorner * corners = runs.getCorners(run);
     SoDetail * detail = details.begin(run, corners);
     if (run.kind == SoVertexRuns::FACE && runs.concaveFaces && run.count > 3) {
@@ -302,7 +333,7 @@ SoVertexShape::generateRuns(SoAction * action, const SoVertexRuns & runs)
       beginShape(action, TRIANGLES, detail);
       for (const int corner : triangles) give(corners[corner]);
       endShape();
-      continue;
+      return;
     }
     beginShape(action, primitiveKind(run.kind), detail);
     for (int32_t i = 0; i < run.count; ++i) {
@@ -310,6 +341,17 @@ SoVertexShape::generateRuns(SoAction * action, const SoVertexRuns & runs)
       details.advance(run.kind, i);
     }
     endShape();
+  };
+  if (pick && runs.hasKeptTriangles()) {
+    // Kept layouts hold faces only.
+    std::vector<int32_t> met;
+    facesMet(pick, runs, met);
+    for (const int32_t r : met) generate(runs.getRuns()[static_cast<size_t>(r)]);
+    return;
+  }
+  for (const SoVertexRuns::Run & run : runs.getRuns()) {
+    if (pick && run.kind == SoVertexRuns::FACE && !rayMeetsFace(pick, runs, run, triangles)) continue;
+    generate(run);
   }
 }
 
