@@ -2,6 +2,7 @@
 
 #include <lorvex/actions/SoGenerateSceneGraphAction.h>
 #include <lorvex/actions/SoTweakAction.h>
+#include <lorvex/actions/ToVertexArrayShapeAction.h>
 #include <lorvex/elements/GLDepthBufferElement.h>
 #include <lorvex/elements/UTMElement.h>
 #include <lorvex/engines/CubicSplineEngine.h>
@@ -12,6 +13,7 @@
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodekits/NormalsKit.h>
 #include <lorvex/nodes/AutoFile.h>
+#include <lorvex/nodes/InterleavedArraysShape.h>
 #include <lorvex/nodes/LxBillboardClipPlane.h>
 #include <lorvex/nodes/LxCoordinateSystem.h>
 #include <lorvex/nodes/LxDepthBuffer.h>
@@ -34,6 +36,7 @@
 #include <lorvex/nodes/UTMCoordinate.h>
 #include <lorvex/nodes/UTMPosition.h>
 #include <lorvex/nodes/VexaEnvironment.h>
+#include <lorvex/nodes/VertexArrayShape.h>
 #include <lorvex/nodes/Vexaboard.h>
 #include <lorvex/nodes/ViewportRegion.h>
 
@@ -106,8 +109,8 @@ const Registration ORDER[] = {
     {"LxHeadlight", &LxHeadlight::initClass},
     {"LxRangeTranslate1Dragger", nullptr},
     {"LxMarkerSet", &LxMarkerSet::initClass},
-    {"LxVertexArrayShape", nullptr},
-    {"LxToVertexArrayShapeAction", nullptr},
+    {"LxVertexArrayShape", &LxVertexArrayShape::initClass},
+    {"LxToVertexArrayShapeAction", &LxToVertexArrayShapeAction::initClass},
     {"LxCoordinateSystem", &LxCoordinateSystem::initClass},
     {"LxViewpointWrapper", nullptr},
     {"LxPopupMenuKit", nullptr},
@@ -125,7 +128,7 @@ const Registration ORDER[] = {
     {"LxAnnotationWall", nullptr},
     {"LxAnnotationAxis", nullptr},
     {"DynamicNodeKit<SoBaseKit>", &DynamicNodeKit<SoBaseKit>::initClass}, // registers as "DynamicBaseKit"
-    {"InterleavedArraysShape", nullptr},
+    {"InterleavedArraysShape", &InterleavedArraysShape::initClass},
 };
 
 static_assert(sizeof(ORDER) / sizeof(ORDER[0]) == 65, "the registration order has 65 slots");

@@ -41,6 +41,7 @@
 #include <Inventor/nodes/SoShapeHints.h>
 #include <Inventor/nodes/SoTexture2.h>
 #include <Inventor/nodes/SoTextureCoordinate2.h>
+#include <lorvex/misc/PackedMaterialColours.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -373,11 +374,7 @@ private:
 
   struct MaterialCache {
     bool stale = true;
-    int numDiffuse = 0;
-    const SbColor * diffuse = nullptr;
-    int numTransparencies = 0;
-    const float * transparencies = nullptr;
-    const uint32_t * packed = nullptr;
+    PackedMaterialColours colours;
     uint32_t first = 0;
   } cache;
 };
@@ -491,28 +488,15 @@ LxEnvelopeP::addTexture(const char * texture)
 void
 LxEnvelopeP::updateMaterialCache(SoState * state)
 {
-  const SoLazyElement * lazy = SoLazyElement::getInstance(state);
-  cache.numDiffuse = lazy ? lazy->getNumDiffuse() : 0;
-  cache.numTransparencies = lazy ? lazy->getNumTransparencies() : 0;
-  const bool packed = lazy && lazy->isPacked();
-  cache.packed = packed ? lazy->getPackedPointer() : nullptr;
-  cache.diffuse = lazy && !packed ? lazy->getDiffusePointer() : nullptr;
-  cache.transparencies = lazy && !packed ? lazy->getTransparencyPointer() : nullptr;
-  if (packed) cache.numDiffuse = lazy->getNumPacked();
+  cache.colours.read(state);
   cache.first = packedColour(0);
   cache.stale = false;
 }
 
-// Indices are clamped into the lists; without colours the default grey,
-// opaque.
 uint32_t
 LxEnvelopeP::packedColour(int index) const
 {
-  if (cache.numDiffuse <= 0) return SoLazyElement::getDefaultDiffuse().getPackedValue(0.0f);
-  const int i = index < 0 ? 0 : (index >= cache.numDiffuse ? cache.numDiffuse - 1 : index);
-  if (cache.packed) return cache.packed[i];
-  const int j = cache.numTransparencies <= 0 ? -1 : (index < 0 ? 0 : (index >= cache.numTransparencies ? cache.numTransparencies - 1 : index));
-  return cache.diffuse[i].getPackedValue(j < 0 ? 0.0f : cache.transparencies[j]);
+  return cache.colours.colour(index);
 }
 
 // Line segments keep the unknown ordering and shape type, so they never

@@ -86,8 +86,8 @@ const Row ORDER[] = {
     {"LxHeadlight", NODE, "Light", true},
     {"LxRangeTranslate1Dragger", DRAGGER, "Dragger", false},
     {"LxMarkerSet", NODE, "MarkerSet", true},
-    {"LxVertexArrayShape", NODE, "Shape", false},
-    {"LxToVertexArrayShapeAction", ACTION, "Action", false},
+    {"LxVertexArrayShape", NODE, "Shape", true},
+    {"LxToVertexArrayShapeAction", ACTION, "Action", true},
     {"LxCoordinateSystem", NODE, "Transformation", true},
     {"LxViewpointWrapper", NODE, "PerspectiveCamera", false},
     {"LxPopupMenuKit", KIT, "BaseKit", false},
@@ -106,7 +106,7 @@ const Row ORDER[] = {
     {"LxAnnotationWall", KIT, "BaseKit", false},
     {"LxAnnotationAxis", KIT, "BaseKit", false},
     {"DynamicBaseKit", KIT, "BaseKit", true},
-    {"InterleavedArraysShape", NODE, "VertexShape", false},
+    {"InterleavedArraysShape", NODE, "VertexShape", true},
 };
 
 const std::map<std::string, SoEnabledElementsList *>

@@ -59,6 +59,7 @@ ShapeScene::render(SoNode * root)
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   SoGLRenderAction action(viewport());
+  action.setCacheContext(gl.context().getCacheContextId());
   action.apply(root);
 }
 
@@ -118,6 +119,7 @@ ShapeScene::feedback(SoNode * root)
   glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_4D_COLOR_TEXTURE, buffer.data());
   glRenderMode(GL_FEEDBACK);
   SoGLRenderAction action(viewport());
+  action.setCacheContext(gl.context().getCacheContextId());
   action.apply(root);
   const GLint used = glRenderMode(GL_RENDER);
   std::vector<FeedbackPrimitive> primitives;
