@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -166,6 +167,35 @@ TEST(FieldText, Set1AndGet1WorkOnOneValue)
   field.get1(9, text);
   EXPECT_EQ(text, "");
   EXPECT_EQ(errors.count(SoDebugError::ERROR), 4);
+}
+
+} // namespace
+
+namespace {
+
+// A rotation written, read and written again gives the same text, also
+// when its axis and angle in single precision do not carry its quaternion.
+TEST(RotationText, WritingIsStableAcrossRoundTrips)
+{
+  std::vector<std::string> inputs = {"0 1 103. 4", "0 1 0 0", "1 1 1 2", "0.3 -7 1e-3 3.14159265", "-1 0 0 6.2"};
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return float(seed >> 8) / float(1u << 24) * 2.0f - 1.0f;
+  };
+  for (int i = 0; i < 2000; ++i)
+    inputs.push_back(std::to_string(next() * 50) + " " + std::to_string(next()) + " " + std::to_string(next() * 300) +
+                     " " + std::to_string(next() * 7));
+  for (const char * type : {"SFRotation", "MFRotation"}) {
+    for (const std::string & input : inputs) {
+      auto first = makeField(type);
+      ASSERT_TRUE(first->set(input.c_str())) << input;
+      const std::string written = textOf(*first);
+      auto second = makeField(type);
+      ASSERT_TRUE(second->set(written.c_str())) << written;
+      EXPECT_EQ(textOf(*second), written) << type << " from " << input;
+    }
+  }
 }
 
 } // namespace
