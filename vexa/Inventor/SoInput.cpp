@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -449,18 +451,23 @@ public:
   static const char * skipSpaceFromHere(InputSource & s)
   {
     const char * start = s.mem + s.memPos;
-    const char * end = s.mem + s.memSize;
-    const char * p = start;
-    if (p < end && !isSpace(*p) && *p != ',') return p;
-    const SbBool comma = s.commaIsSpace();
-    for (; p < end; ++p) {
-      const char c = *p;
-      if (c == '\n') ++s.line;
-      else if (c == '\r') s.line += (p + 1 < end && p[1] == '\n') ? 0 : 1;
-      else if (!(c == ' ' || c == '\t' || c == '\f' || c == '\v' || (comma && c == ','))) break;
-    }
+    const char * p = skipSpaces(start, s.mem + s.memSize, s.commaIsSpace(), s.line);
     s.bytesRead += static_cast<size_t>(p - start);
     s.memPos = static_cast<size_t>(p - s.mem);
+    return p;
+  }
+
+  // The white space (and with comma, the commas) from p on, counting the
+  // lines it ends; answers where it stops.
+  static const char * skipSpaces(const char * p, const char * end, SbBool comma, int & line)
+  {
+    if (p < end && !isSpace(*p) && *p != ',') return p;
+    for (; p < end; ++p) {
+      const char c = *p;
+      if (c == '\n') ++line;
+      else if (c == '\r') line += (p + 1 < end && p[1] == '\n') ? 0 : 1;
+      else if (!(c == ' ' || c == '\t' || c == '\f' || c == '\v' || (comma && c == ','))) break;
+    }
     return p;
   }
 
@@ -496,13 +503,13 @@ public:
   SbBool readQuoted(SbString & s);
   SbBool readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(char));
   template <typename T>
-  SbBool readIntegerInPlace(T & value);
-  template <typename T>
   SbBool readInteger(T & value);
   template <typename T>
-  SbBool readRealInPlace(T & value);
-  template <typename T>
   SbBool readReal(T & value);
+  template <typename T>
+  SbBool readNumberInPlace(T & value);
+  template <typename T>
+  int readValuesInPlace(T * numbers, int width, int maxValues);
 
   SbString location() const { return location(top().line); }
   SbString location(int line) const;
@@ -675,27 +682,43 @@ SoInputP::readWhile(SbString & s, SbBool (*startChar)(char), SbBool (*restChar)(
 // character that cannot continue the number, as strtol does.
 // Plain decimal integers in memory are parsed where they stand; any other
 // form, and a value out of range, is left to the character loop.
+// A plain decimal integer at p, parsed where it stands: the end of its text,
+// or NULL for any other form and for a value out of range.
 template <typename T>
-inline SbBool
-SoInputP::readIntegerInPlace(T & value)
+inline const char *
+parseIntegerAt(const char * p, const char * end, T & value)
 {
-  InputSource & s = top();
-  if (!s.inPlace()) return FALSE;
-  const char * start = skipSpaceFromHere(s);
-  const char * end = s.mem + s.memSize;
-  const char * p = start;
+  const char * const start = p;
   if (p < end && *p == '+') ++p;
   const char * digits = p < end && *p == '-' && p == start ? p + 1 : p;
-  if (digits >= end || !isDigit(*digits)) return FALSE;
+  if (digits >= end || !isDigit(*digits)) return nullptr;
   if (*digits == '0' && digits + 1 < end && (isDigit(digits[1]) || digits[1] == 'x' || digits[1] == 'X'))
-    return FALSE;
-  T parsed = 0;
-  const auto result = std::from_chars(p, end, parsed, 10);
-  if (result.ec != std::errc()) return FALSE;
-  s.bytesRead += static_cast<size_t>(result.ptr - start);
-  s.memPos = static_cast<size_t>(result.ptr - s.mem);
-  value = parsed;
-  return TRUE;
+    return nullptr;
+  const auto result = std::from_chars(p, end, value, 10);
+  return result.ec == std::errc() ? result.ptr : nullptr;
+}
+
+// A decimal real at p, parsed where it stands, as parseIntegerAt.
+template <typename T>
+inline const char *
+parseRealAt(const char * p, const char * end, T & value)
+{
+  const char * const start = p;
+  if (p < end && *p == '+') ++p;
+  // from_chars would also take "inf" and "nan", which are no numbers here.
+  const char * q = p < end && *p == '-' && p == start ? p + 1 : p;
+  if (q < end && *q == '.') ++q;
+  if (q >= end || !isDigit(*q)) return nullptr;
+  const auto result = std::from_chars(p, end, value);
+  return result.ec == std::errc() ? result.ptr : nullptr;
+}
+
+template <typename T>
+inline const char *
+parseNumberAt(const char * p, const char * end, T & value)
+{
+  if constexpr (std::is_floating_point_v<T>) return parseRealAt(p, end, value);
+  else return parseIntegerAt(p, end, value);
 }
 
 template <typename T>
@@ -703,7 +726,7 @@ SbBool
 SoInputP::readInteger(T & value)
 {
   using Limits = std::numeric_limits<T>;
-  if (readIntegerInPlace(value)) return TRUE;
+  if (readNumberInPlace(value)) return TRUE;
   if (!skipWhiteSpace()) return FALSE;
   char sign = '\0';
   char c;
@@ -783,37 +806,13 @@ decimalOrder(const std::string & text)
 
 // An optional sign, digits with an optional '.', an optional exponent;
 // no "inf" or "nan". Too small a value reads as zero, too large a one fails.
-// Decimal numbers in memory are parsed where they stand, without a copy;
-// a value out of range is left to the character loop, which tells a
-// too-small value (zero) from a too-large one (an error).
-template <typename T>
-inline SbBool
-SoInputP::readRealInPlace(T & value)
-{
-  InputSource & s = top();
-  if (!s.inPlace()) return FALSE;
-  const char * start = skipSpaceFromHere(s);
-  const char * end = s.mem + s.memSize;
-  const char * p = start;
-  if (p < end && *p == '+') ++p;
-  // from_chars would also take "inf" and "nan", which are no numbers here.
-  const char * q = p < end && *p == '-' && p == start ? p + 1 : p;
-  if (q < end && *q == '.') ++q;
-  if (q >= end || !isDigit(*q)) return FALSE;
-  T parsed = 0;
-  const auto result = std::from_chars(p, end, parsed);
-  if (result.ec != std::errc()) return FALSE;
-  s.bytesRead += static_cast<size_t>(result.ptr - start);
-  s.memPos = static_cast<size_t>(result.ptr - s.mem);
-  value = parsed;
-  return TRUE;
-}
-
+// The character loop tells a too-small value (zero) from a too-large one (an
+// error).
 template <typename T>
 SbBool
 SoInputP::readReal(T & value)
 {
-  if (readRealInPlace(value)) return TRUE;
+  if (readNumberInPlace(value)) return TRUE;
   if (!skipWhiteSpace()) return FALSE;
   std::string number;
   SbBool digits = FALSE;
@@ -857,6 +856,67 @@ SoInputP::readReal(T & value)
   }
   value = parsed;
   return TRUE;
+}
+
+// Plain decimal numbers in memory are parsed where they stand, without a
+// copy; any other form, and a value out of range, is left to the character
+// loop.
+template <typename T>
+SbBool
+SoInputP::readNumberInPlace(T & value)
+{
+  InputSource & s = top();
+  if (!s.inPlace()) return FALSE;
+  const char * start = skipSpaceFromHere(s);
+  T parsed = 0;
+  const char * after = parseNumberAt(start, s.mem + s.memSize, parsed);
+  if (!after) return FALSE;
+  s.bytesRead += static_cast<size_t>(after - start);
+  s.memPos = static_cast<size_t>(after - s.mem);
+  value = parsed;
+  return TRUE;
+}
+
+// The scan runs on a local position and line, stored once at the end.
+template <typename T>
+int
+SoInputP::readValuesInPlace(T * numbers, int width, int maxValues)
+{
+  constexpr int maxWidth = 16;
+  assert(width > 0 && width <= maxWidth);
+  InputSource & s = top();
+  if (!s.inPlace()) return 0;
+  const char * const start = s.mem + s.memPos;
+  const char * const end = s.mem + s.memSize;
+  const SbBool comma = s.commaIsSpace();
+  const char * p = start;
+  int line = s.line;
+  int count = 0;
+  for (; count < maxValues; ++count) {
+    const char * const valueStart = p;
+    const int valueLine = line;
+    // A value is stored only once all its numbers have read, so one that
+    // stops half way is read again, whole, by the caller.
+    T value[maxWidth];
+    int i = 0;
+    for (; i < width; ++i) {
+      const char * after = parseNumberAt(skipSpaces(p, end, comma, line), end, value[i]);
+      if (!after) break;
+      p = after;
+    }
+    if (i < width) {
+      p = valueStart;
+      line = valueLine;
+      break;
+    }
+    std::copy(value, value + width, numbers + static_cast<size_t>(count) * static_cast<size_t>(width));
+    p = skipSpaces(p, end, comma, line);
+    if (p < end && *p == ',') ++p;
+  }
+  s.bytesRead += static_cast<size_t>(p - start);
+  s.memPos = static_cast<size_t>(p - s.mem);
+  s.line = line;
+  return count;
 }
 
 SbString
@@ -1153,6 +1213,42 @@ SbBool
 SoInput::read(double & d)
 {
   return pimpl->readReal(d);
+}
+
+int
+SoInput::readNumberValues(float * numbers, int width, int maxValues)
+{
+  return pimpl->readValuesInPlace(numbers, width, maxValues);
+}
+
+int
+SoInput::readNumberValues(double * numbers, int width, int maxValues)
+{
+  return pimpl->readValuesInPlace(numbers, width, maxValues);
+}
+
+int
+SoInput::readNumberValues(int * numbers, int width, int maxValues)
+{
+  return pimpl->readValuesInPlace(numbers, width, maxValues);
+}
+
+int
+SoInput::readNumberValues(unsigned int * numbers, int width, int maxValues)
+{
+  return pimpl->readValuesInPlace(numbers, width, maxValues);
+}
+
+int
+SoInput::readNumberValues(short * numbers, int width, int maxValues)
+{
+  return pimpl->readValuesInPlace(numbers, width, maxValues);
+}
+
+int
+SoInput::readNumberValues(unsigned short * numbers, int width, int maxValues)
+{
+  return pimpl->readValuesInPlace(numbers, width, maxValues);
 }
 
 SbBool

@@ -93,6 +93,21 @@ public:
   // is read and ignored is so reported once per file.
   SbBool isFirstInFile(const char * what);
 
+  // Vexa extension: the bulk form of the number readers for lists. Reads, from
+  // text in memory where it stands, up to maxValues values of width numbers
+  // each (width at most 16), a value being followed by white space and an
+  // optional comma as in a list; answers how many values it read. It stops
+  // before the first value it cannot take whole in the plain decimal form
+  // (another notation, a comment, a value out of range, the end of the list),
+  // which the caller then reads with the readers above, so their results and
+  // messages stay the same. Text read a character at a time answers 0.
+  int readNumberValues(float * numbers, int width, int maxValues);
+  int readNumberValues(double * numbers, int width, int maxValues);
+  int readNumberValues(int * numbers, int width, int maxValues);
+  int readNumberValues(unsigned int * numbers, int width, int maxValues);
+  int readNumberValues(short * numbers, int width, int maxValues);
+  int readNumberValues(unsigned short * numbers, int width, int maxValues);
+
   // DEF names of this input.
   virtual void addReference(const SbName & name, SoBase * base, SbBool addToGlobalDict = TRUE);
   virtual void removeReference(const SbName & name);

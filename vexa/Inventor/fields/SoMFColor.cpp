@@ -18,6 +18,12 @@ SoMFColor::setValues(const int start, const int num, const float rgb[][3])
   SoTupleValues::setValuesFrom<SbColor>(*this, start, num, rgb, "SoMFColor::setValues");
 }
 
+int
+SoMFColor::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<3>(in, values + index, maxValues);
+}
+
 SbBool
 SoMFColor::read1Value(SoInput * in, int index)
 {

@@ -22,6 +22,9 @@ public:
   void set1HSVValue(const int index, float h, float s, float v) { set1Value(index, SbColor().setHSVValue(h, s, v)); }
   void set1HSVValue(const int index, const float hsv[3]) { set1Value(index, SbColor().setHSVValue(hsv)); }
   void setHSVValues(const int start, const int num, const float hsv[][3]);
+
+protected:
+  int readValuesInPlace(SoInput * in, int index, int maxValues) override;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOutput.h>
+#include <Inventor/fields/SoTupleValues.h>
 
 SO_MFIELD_SOURCE(SoMFFloat, float, float)
 
@@ -9,6 +10,12 @@ void
 SoMFFloat::initClass()
 {
   SO_MFIELD_INTERNAL_INIT_CLASS(SoMFFloat, SoMField);
+}
+
+int
+SoMFFloat::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<1>(in, values + index, maxValues);
 }
 
 SbBool

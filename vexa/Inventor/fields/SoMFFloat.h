@@ -10,6 +10,7 @@ class VEXA_DLL_API SoMFFloat : public SoMField {
 
 protected:
   int getNumValuesPerLine() const override;
+  int readValuesInPlace(SoInput * in, int index, int maxValues) override;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOutput.h>
+#include <Inventor/fields/SoTupleValues.h>
 
 SO_MFIELD_SOURCE(SoMFInt32, int32_t, int32_t)
 
@@ -9,6 +10,12 @@ void
 SoMFInt32::initClass()
 {
   SO_MFIELD_INTERNAL_INIT_CLASS(SoMFInt32, SoMField);
+}
+
+int
+SoMFInt32::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<1>(in, values + index, maxValues);
 }
 
 SbBool

@@ -2,6 +2,7 @@
 
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOutput.h>
+#include <Inventor/fields/SoTupleValues.h>
 
 SO_MFIELD_SOURCE(SoMFShort, short, short)
 
@@ -9,6 +10,12 @@ void
 SoMFShort::initClass()
 {
   SO_MFIELD_INTERNAL_INIT_CLASS(SoMFShort, SoMField);
+}
+
+int
+SoMFShort::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<1>(in, values + index, maxValues);
 }
 
 SbBool

@@ -2,6 +2,7 @@
 
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOutput.h>
+#include <Inventor/fields/SoTupleValues.h>
 
 SO_MFIELD_SOURCE(SoMFUInt32, uint32_t, uint32_t)
 
@@ -9,6 +10,12 @@ void
 SoMFUInt32::initClass()
 {
   SO_MFIELD_INTERNAL_INIT_CLASS(SoMFUInt32, SoMField);
+}
+
+int
+SoMFUInt32::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<1>(in, values + index, maxValues);
 }
 
 SbBool

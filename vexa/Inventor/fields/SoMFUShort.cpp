@@ -2,6 +2,7 @@
 
 #include <Inventor/SoInput.h>
 #include <Inventor/SoOutput.h>
+#include <Inventor/fields/SoTupleValues.h>
 
 SO_MFIELD_SOURCE(SoMFUShort, uint16_t, uint16_t)
 
@@ -9,6 +10,12 @@ void
 SoMFUShort::initClass()
 {
   SO_MFIELD_INTERNAL_INIT_CLASS(SoMFUShort, SoMField);
+}
+
+int
+SoMFUShort::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<1>(in, values + index, maxValues);
 }
 
 SbBool

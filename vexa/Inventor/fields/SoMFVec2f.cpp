@@ -16,6 +16,12 @@ SoMFVec2f::setValues(const int start, const int num, const float xy[][2])
   SoTupleValues::setValuesFrom<SbVec2f>(*this, start, num, xy, "SoMFVec2f::setValues");
 }
 
+int
+SoMFVec2f::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<2>(in, values + index, maxValues);
+}
+
 SbBool
 SoMFVec2f::read1Value(SoInput * in, int index)
 {

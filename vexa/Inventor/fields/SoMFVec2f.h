@@ -15,6 +15,8 @@ public:
   void setValue(const float xy[2]) { setValue(SbVec2f(xy)); }
   void set1Value(const int index, float x, float y) { set1Value(index, SbVec2f(x, y)); }
   void set1Value(const int index, const float xy[2]) { set1Value(index, SbVec2f(xy)); }
+protected:
+  int readValuesInPlace(SoInput * in, int index, int maxValues) override;
 };
 
 #endif

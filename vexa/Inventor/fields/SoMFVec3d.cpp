@@ -16,6 +16,12 @@ SoMFVec3d::setValues(const int start, const int num, const double xyz[][3])
   SoTupleValues::setValuesFrom<SbVec3d>(*this, start, num, xyz, "SoMFVec3d::setValues");
 }
 
+int
+SoMFVec3d::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<3>(in, values + index, maxValues);
+}
+
 SbBool
 SoMFVec3d::read1Value(SoInput * in, int index)
 {

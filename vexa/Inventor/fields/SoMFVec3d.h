@@ -15,6 +15,8 @@ public:
   void setValue(const double xyz[3]) { setValue(SbVec3d(xyz)); }
   void set1Value(const int index, double x, double y, double z) { set1Value(index, SbVec3d(x, y, z)); }
   void set1Value(const int index, const double xyz[3]) { set1Value(index, SbVec3d(xyz)); }
+protected:
+  int readValuesInPlace(SoInput * in, int index, int maxValues) override;
 };
 
 #endif

@@ -16,6 +16,12 @@ SoMFVec3f::setValues(const int start, const int num, const float xyz[][3])
   SoTupleValues::setValuesFrom<SbVec3f>(*this, start, num, xyz, "SoMFVec3f::setValues");
 }
 
+int
+SoMFVec3f::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<3>(in, values + index, maxValues);
+}
+
 SbBool
 SoMFVec3f::read1Value(SoInput * in, int index)
 {

@@ -15,6 +15,8 @@ public:
   void setValue(const float xyz[3]) { setValue(SbVec3f(xyz)); }
   void set1Value(const int index, float x, float y, float z) { set1Value(index, SbVec3f(x, y, z)); }
   void set1Value(const int index, const float xyz[3]) { set1Value(index, SbVec3f(xyz)); }
+protected:
+  int readValuesInPlace(SoInput * in, int index, int maxValues) override;
 };
 
 #endif

@@ -16,6 +16,12 @@ SoMFVec4f::setValues(const int start, const int num, const float xyzw[][4])
   SoTupleValues::setValuesFrom<SbVec4f>(*this, start, num, xyzw, "SoMFVec4f::setValues");
 }
 
+int
+SoMFVec4f::readValuesInPlace(SoInput * in, int index, int maxValues)
+{
+  return SoTupleValues::readValuesInPlace<4>(in, values + index, maxValues);
+}
+
 SbBool
 SoMFVec4f::read1Value(SoInput * in, int index)
 {

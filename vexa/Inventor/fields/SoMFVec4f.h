@@ -15,6 +15,8 @@ public:
   void setValue(const float xyzw[4]) { setValue(SbVec4f(xyzw)); }
   void set1Value(const int index, float x, float y, float z, float w) { set1Value(index, SbVec4f(x, y, z, w)); }
   void set1Value(const int index, const float xyzw[4]) { set1Value(index, SbVec4f(xyzw)); }
+protected:
+  int readValuesInPlace(SoInput * in, int index, int maxValues) override;
 };
 
 #endif

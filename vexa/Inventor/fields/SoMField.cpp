@@ -186,6 +186,11 @@ SoMField::readValue(SoInput * in)
       // the end.
       allocValues(static_cast<int>(std::min<int64_t>(maxNumValues, std::max<int64_t>(count + 1, 2 * int64_t(count)))));
     }
+    const int inBulk = readValuesInPlace(in, count, num - count);
+    if (inBulk > 0) {
+      count += inBulk;
+      continue;
+    }
     if (!read1Value(in, count)) return FALSE;
     ++count;
     if (!in->read(c)) return FALSE;
@@ -194,6 +199,12 @@ SoMField::readValue(SoInput * in)
   }
   allocValues(count);
   return TRUE;
+}
+
+int
+SoMField::readValuesInPlace(SoInput *, int, int)
+{
+  return 0;
 }
 
 void

@@ -50,6 +50,11 @@ protected:
   virtual void copyValue(int to, int from) = 0;
   virtual SbBool read1Value(SoInput * in, int index) = 0;
   virtual void write1Value(SoOutput * out, int index) const = 0;
+  // Reads, in one call, up to maxValues values of a list into index on
+  // where the input allows it (see SoInput::readNumberValues) and answers
+  // how many; the rest is read by read1Value. Fields of numbers override it
+  // so long lists are read without a call per value.
+  virtual int readValuesInPlace(SoInput * in, int index, int maxValues);
   // How many values a written line holds.
   virtual int getNumValuesPerLine() const;
 

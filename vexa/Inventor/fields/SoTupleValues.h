@@ -10,6 +10,7 @@
 #include <Inventor/SoOutput.h>
 #include <Inventor/errors/SoDebugError.h>
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -48,6 +49,31 @@ readVector(SoInput * in, Vec & vector)
   if (!readNumbers(in, components, N)) return FALSE;
   vector.setValue(components);
   return TRUE;
+}
+
+// The bulk read of a list of values made of N numbers each (N 1 for plain
+// numbers) into values, for SoMField::readValuesInPlace.
+template <int N, class Value>
+int
+readValuesInPlace(SoInput * in, Value * values, int maxValues)
+{
+  if constexpr (N == 1 && std::is_arithmetic_v<Value>) {
+    return in->readNumberValues(values, 1, maxValues);
+  } else {
+    // Vectors keep their numbers private: read a block of numbers at a time
+    // and set the vectors from it.
+    constexpr int block = 256;
+    ComponentOf<Value> numbers[block * N];
+    int done = 0;
+    while (done < maxValues) {
+      const int wanted = std::min(block, maxValues - done);
+      const int got = in->readNumberValues(numbers, N, wanted);
+      for (int i = 0; i < got; ++i) values[done + i].setValue(numbers + i * N);
+      done += got;
+      if (got < wanted) break;
+    }
+    return done;
+  }
 }
 
 template <int N, class Vec>
