@@ -17,6 +17,25 @@
 
 #include <cmath>
 
+// A viewpoint type of an application's own, mirrored through the fields it
+// inherits.
+class TourViewpoint : public SoVRMLViewpoint {
+  typedef SoVRMLViewpoint inherited;
+  SO_NODE_HEADER(TourViewpoint);
+
+public:
+  static void initClass()
+  {
+    if (getClassTypeId() == SoType::badType()) SO_NODE_INIT_CLASS(TourViewpoint, SoVRMLViewpoint, "VRMLViewpoint");
+  }
+  TourViewpoint() { SO_NODE_CONSTRUCTOR(TourViewpoint); }
+
+protected:
+  ~TourViewpoint() override = default;
+};
+
+SO_NODE_SOURCE(TourViewpoint)
+
 namespace {
 
 SoVRMLViewpoint *
@@ -180,6 +199,22 @@ TEST_F(ViewpointWrapper, MirrorsOrientationThroughARotatingTransform)
   EXPECT_TRUE(nearVec3(axis * (angle > 0 ? 1.0f : -1.0f), SbVec3f(0, -1, 0)));
   // No echo: the camera keeps what was set on it.
   EXPECT_TRUE(nearVec3(viewDirection(camera->orientation.getValue()), SbVec3f(0, 0, -1)));
+}
+
+TEST_F(ViewpointWrapper, ViewpointsOfDerivedTypesAreMirroredToo)
+{
+  TourViewpoint::initClass();
+  TourViewpoint * tour = new TourViewpoint;
+  tour->position.setValue(3, 0, 0);
+  root->addChild(tour);
+  camera->setSceneGraph(root);
+  EXPECT_TRUE(LxViewpointWrapper::hasViewpoints(root));
+  process();
+  EXPECT_TRUE(tour->isBound.getValue());
+  EXPECT_TRUE(nearVec3(camera->position.getValue(), SbVec3f(3, 0, 0)));
+  camera->position.setValue(0, 0, 8);
+  process();
+  EXPECT_TRUE(nearVec3(tour->position.getValue(), SbVec3f(0, 0, 8)));
 }
 
 TEST_F(ViewpointWrapper, SceneOfViewpointsOnlyKeepsTheFocalDistance)
