@@ -219,6 +219,27 @@ TEST_F(SceneManager, TexturesOffDrawTexturedShapesUntextured)
   scene->unref();
 }
 
+// The manager's elements are set outside the scene's caches: the texture
+// switch must still reach a render cache built before it.
+TEST_F(SceneManager, TextureSwitchReachesACachedScene)
+{
+  SoTexture2 * texture = new SoTexture2;
+  const unsigned char red[] = {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0};
+  texture->image.setValue(SbVec2s(2, 2), 3, red);
+  SoSeparator * scene = cubeScene(texture);
+  scene->ref();
+  scene->renderCaching = SoSeparator::ON;
+  for (int i = 0; i < 3; ++i) draw(scene);
+  EXPECT_EQ(centre().g, 0);
+  manager.setTexturesEnabled(FALSE);
+  draw(scene);
+  EXPECT_GT(centre().g, 0);
+  manager.setTexturesEnabled(TRUE);
+  draw(scene);
+  EXPECT_EQ(centre().g, 0);
+  scene->unref();
+}
+
 TEST_F(SceneManager, AnaglyphPutsEachEyeIntoItsChannels)
 {
   SoSeparator * scene = cubeScene();
