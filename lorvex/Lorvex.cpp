@@ -38,6 +38,7 @@
 #include <lorvex/nodes/VexaEnvironment.h>
 #include <lorvex/nodes/VertexArrayShape.h>
 #include <lorvex/nodes/Vexaboard.h>
+#include <lorvex/nodes/ViewpointWrapper.h>
 #include <lorvex/nodes/ViewportRegion.h>
 
 #include <Inventor/SbString.h>
@@ -112,7 +113,7 @@ const Registration ORDER[] = {
     {"LxVertexArrayShape", &LxVertexArrayShape::initClass},
     {"LxToVertexArrayShapeAction", &LxToVertexArrayShapeAction::initClass},
     {"LxCoordinateSystem", &LxCoordinateSystem::initClass},
-    {"LxViewpointWrapper", nullptr},
+    {"LxViewpointWrapper", &LxViewpointWrapper::initClass},
     {"LxPopupMenuKit", nullptr},
     {"LxLazyFile", &LxLazyFile::initClass},
     {"LxPieChart", nullptr},

@@ -89,7 +89,7 @@ const Row ORDER[] = {
     {"LxVertexArrayShape", NODE, "Shape", true},
     {"LxToVertexArrayShapeAction", ACTION, "Action", true},
     {"LxCoordinateSystem", NODE, "Transformation", true},
-    {"LxViewpointWrapper", NODE, "PerspectiveCamera", false},
+    {"LxViewpointWrapper", NODE, "PerspectiveCamera", true},
     {"LxPopupMenuKit", KIT, "BaseKit", false},
     {"LxLazyFile", NODE, "File", true},
     {"LxPieChart", KIT, "BaseKit", false},
