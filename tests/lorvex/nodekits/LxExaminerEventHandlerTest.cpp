@@ -268,8 +268,9 @@ TEST_F(ExaminerTest, ReleasesThatStartNoSpin)
       {"slow release", 0.02, 0.15, TRUE},
       {"slow drag", 0.2, 0.01, TRUE},
       {"spin disabled", 0.02, 0.01, FALSE},
-      // Motions logged at one instant give no speed.
+      // Motions logged at one instant, or out of order, give no speed.
       {"equal times", 0.0, 0.0, TRUE},
+      {"reversed times", -0.02, 0.01, TRUE},
   };
   for (const Row & row : rows) {
     SCOPED_TRACE(row.name);
