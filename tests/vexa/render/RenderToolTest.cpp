@@ -114,6 +114,29 @@ TEST_F(RenderToolTest, ReadsScenesWithTheLibraryNodes)
   EXPECT_GT(centre[0], 2 * centre[2]) << int(centre[0]) << " " << int(centre[1]) << " " << int(centre[2]);
 }
 
+// The scene is shown through a camera control kit, which takes over the
+// scene's camera and fits its clipping planes: a cube the file's own far
+// plane would cut away is drawn.
+TEST_F(RenderToolTest, TheScenesCameraGetsClippingPlanesThatFitTheScene)
+{
+  const std::string scene =
+      writeScene("clipped.iv", "#Inventor V2.1 ascii\nSeparator { PerspectiveCamera { position 0 0 5 nearDistance 0.1 "
+                               "farDistance 1 } Material { diffuseColor 0 0 0 emissiveColor 1 0 0 } Cube { } }\n");
+  const std::string picture = file("clipped.png");
+  const ToolRun run = runTool({scene, "-o", picture, "--size", "32x32"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.find("camera added"), std::string::npos) << run.out;
+
+  std::vector<unsigned char> pixels;
+  int width = 0, height = 0, components = 0;
+  ASSERT_TRUE(SoImageWriter::readPNG(picture.c_str(), pixels, width, height, components));
+  ASSERT_EQ(components, 3);
+  const unsigned char * centre = &pixels[static_cast<size_t>((height / 2 * width + width / 2) * components)];
+  EXPECT_EQ(centre[0], 255);
+  EXPECT_LT(centre[1], 64);
+  EXPECT_LT(centre[2], 64);
+}
+
 TEST_F(RenderToolTest, DefaultsAndHelp)
 {
   const std::string scene = writeScene("scene.iv", "#Inventor V2.1 ascii\nSeparator { }\n");
