@@ -16,6 +16,7 @@
 #include <Inventor/nodes/SoTransform.h>
 #include <Inventor/projectors/SbSphereSheetProjector.h>
 
+#include "support/DebugErrorCapture.h"
 #include "support/TestClock.h"
 #include "support/TestEvents.h"
 
@@ -166,6 +167,20 @@ TEST_F(ExaminerTest, WheelStepsScaleTheFocalDistanceAndKeepTheFocalPoint)
   }
 }
 
+TEST_F(ExaminerTest, AZoomBeyondFloatRangeIsRefusedWithAWarning)
+{
+  camera->position.setValue(0.0f, 0.0f, 1.8e19f);
+  camera->focalDistance = 1.0e19f;
+  DebugErrorCapture errors;
+  press(SoMouseButtonEvent::BUTTON4);
+  ASSERT_EQ(errors.count(), 1);
+  EXPECT_EQ(errors.messages()[0].severity, SoDebugError::WARNING);
+  EXPECT_EQ(errors.messages()[0].source, "LxCameraControlKit::zoom");
+  EXPECT_TRUE(errors.contains("zoomed too far")) << errors.messages()[0].text;
+  EXPECT_EQ(camera->position.getValue()[2], 1.8e19f);
+  EXPECT_EQ(camera->focalDistance.getValue(), 1.0e19f);
+}
+
 TEST_F(ExaminerTest, OrthographicZoomChangesTheHeightOnly)
 {
   SoOrthographicCamera * ortho = new SoOrthographicCamera;
@@ -255,6 +270,20 @@ TEST_F(ExaminerTest, QuickReleaseOfARotatingDragStartsASpin)
   const SbRotation stopped = camera->orientation.getValue();
   render(0.1);
   EXPECT_EQ(camera->orientation.getValue(), stopped);
+}
+
+TEST_F(ExaminerTest, ARepeatedPositionWhileRotatingIsLoggedOnce)
+{
+  press(SoMouseButtonEvent::BUTTON1, 40, 50);
+  DebugErrorCapture errors;
+  moveTo(44, 50);
+  const SbRotation turned = camera->orientation.getValue();
+  clock.advance(0.02);
+  moveTo(44, 50);
+  ASSERT_EQ(errors.count(), 1);
+  EXPECT_EQ(errors.messages()[0].source, "LxExaminerEventHandler::addToLog");
+  EXPECT_EQ(errors.messages()[0].text, "got position already!");
+  EXPECT_EQ(camera->orientation.getValue(), turned);
 }
 
 TEST_F(ExaminerTest, ReleasesThatStartNoSpin)
