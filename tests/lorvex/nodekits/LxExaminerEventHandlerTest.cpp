@@ -227,13 +227,19 @@ TEST_F(ExaminerTest, UTMCameraMovesThroughItsDoublePosition)
   utm->position.setValue(0.0f, 0.0f, 0.0f);
   const SbVec3d start(500000.25, 6000000.125, 10.0);
   utm->utmposition = start;
+  // Looking along -x: the device's x is the world's -z.
+  const SbRotation facingWest(SbVec3f(0.0f, 1.0f, 0.0f), float(M_PI / 2));
+  utm->orientation = facingWest;
+  const SbRotation tilt(SbVec3f(1.0f, 0.0f, 0.0f), 0.1f);
   SoMotion3Event motion;
   motion.setTranslation(SbVec3f(0.5f, -0.25f, 0.0f));
+  motion.setRotation(tilt);
   send(motion);
   const SbVec3d moved = utm->utmposition.getValue();
-  EXPECT_EQ(moved[0], start[0] + 0.5);
+  EXPECT_NEAR(moved[0], start[0], 1e-6);
   EXPECT_EQ(moved[1], start[1] - 0.25);
-  EXPECT_EQ(moved[2], start[2]);
+  EXPECT_NEAR(moved[2], start[2] - 0.5, 1e-6);
+  EXPECT_TRUE(utm->orientation.getValue().equals(tilt * facingWest, 1e-6f));
   EXPECT_EQ(utm->position.getValue(), SbVec3f(0.0f, 0.0f, 0.0f));
 }
 
