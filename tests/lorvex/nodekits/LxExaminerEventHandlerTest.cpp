@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,6 +46,27 @@ angleBetween(const SbRotation & a, const SbRotation & b)
   (b * a.inverse()).getValue(axis, angle);
   return angle > float(M_PI) ? float(2.0 * M_PI) - angle : angle;
 }
+
+// An examiner as a subclass may shape it: button 3 alone does nothing and
+// zooms stop at a focal distance of 12.
+class BoundedExaminer : public LxExaminerEventHandler {
+  typedef LxExaminerEventHandler inherited;
+  SO_NODE_HEADER(BoundedExaminer);
+
+public:
+  static void initClass() { SO_NODE_INIT_CLASS(BoundedExaminer, LxExaminerEventHandler, "LxExaminerEventHandler"); }
+  BoundedExaminer()
+  {
+    SO_NODE_CONSTRUCTOR(BoundedExaminer);
+    enableButton3Movement(FALSE);
+  }
+
+protected:
+  ~BoundedExaminer() override = default;
+  float clampZoom(float focalDistance) override { return std::min(focalDistance, 12.0f); }
+};
+
+SO_NODE_SOURCE(BoundedExaminer)
 
 class ExaminerTest : public ::testing::Test {
 protected:
@@ -179,6 +201,23 @@ TEST_F(ExaminerTest, AZoomBeyondFloatRangeIsRefusedWithAWarning)
   EXPECT_TRUE(errors.contains("zoomed too far")) << errors.messages()[0].text;
   EXPECT_EQ(camera->position.getValue()[2], 1.8e19f);
   EXPECT_EQ(camera->focalDistance.getValue(), 1.0e19f);
+}
+
+TEST_F(ExaminerTest, SubclassesCanTurnButton3OffAndBoundTheZoom)
+{
+  BoundedExaminer::initClass();
+  BoundedExaminer * bounded = new BoundedExaminer;
+  kit->eventHandler = bounded;
+  examiner = bounded;
+  press(SoMouseButtonEvent::BUTTON3);
+  EXPECT_EQ(examiner->getMode(), LxExaminerEventHandler::IDLE);
+  press(SoMouseButtonEvent::BUTTON1);
+  EXPECT_EQ(examiner->getMode(), LxExaminerEventHandler::ZOOMING);
+  release(SoMouseButtonEvent::BUTTON1);
+  release(SoMouseButtonEvent::BUTTON3);
+  for (int step = 0; step < 3; ++step) press(SoMouseButtonEvent::BUTTON4);
+  EXPECT_FLOAT_EQ(camera->focalDistance.getValue(), 12.0f);
+  EXPECT_NEAR(camera->position.getValue()[2], 12.0f, 1e-5f);
 }
 
 TEST_F(ExaminerTest, OrthographicZoomChangesTheHeightOnly)
