@@ -17,6 +17,7 @@
 #include <Inventor/projectors/SbSphereSheetProjector.h>
 
 #include "support/DebugErrorCapture.h"
+#include "support/GLSceneTest.h"
 #include "support/TestClock.h"
 #include "support/TestEvents.h"
 
@@ -68,10 +69,11 @@ protected:
 
 SO_NODE_SOURCE(BoundedExaminer)
 
-class ExaminerTest : public ::testing::Test {
+class ExaminerTest : public GLSceneTest {
 protected:
   void SetUp() override
   {
+    GLSceneTest::SetUp();
     Lorvex::init();
     kit = new LxCameraControlKit;
     kit->ref();
@@ -122,10 +124,11 @@ protected:
     clock.advance(releaseDelay);
     release(SoMouseButtonEvent::BUTTON1, 52, 50);
   }
+  // A GL render of the kit, which hands the examiner its turn.
   void render(double after)
   {
     clock.advance(after);
-    examiner->preRender(nullptr);
+    GLSceneTest::render(kit, viewport);
   }
 
   TestClock clock;
