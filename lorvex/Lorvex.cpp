@@ -9,6 +9,7 @@
 #include <lorvex/engines/LxInverseRotation.h>
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/eventhandlers/LxEventHandler.h>
+#include <lorvex/eventhandlers/LxExaminerEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodekits/NormalsKit.h>
@@ -96,7 +97,7 @@ const Registration ORDER[] = {
     {"UTMCoordinate", &UTMCoordinate::initClass},
     {"LxCameraControlKit", &LxCameraControlKit::initClass},
     {"LxEventHandler", &LxEventHandler::initClass},
-    {"LxExaminerEventHandler", nullptr},
+    {"LxExaminerEventHandler", &LxExaminerEventHandler::initClass},
     {"LxSphereEventHandler", nullptr},
     {"LxHelicopterEventHandler", nullptr},
     {"LxPanEventHandler", nullptr},

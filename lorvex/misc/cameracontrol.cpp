@@ -88,18 +88,6 @@ spinProjector()
 }
 
 void
-moveCameraBy(SoCamera * camera, const SbVec3d & displacement)
-{
-  if (isUTMCamera(camera)) {
-    SoSFVec3d & position = static_cast<UTMCamera *>(camera)->utmposition;
-    position.setValue(position.getValue() + displacement);
-  } else {
-    camera->position.setValue(camera->position.getValue() +
-                              SbVec3f(float(displacement[0]), float(displacement[1]), float(displacement[2])));
-  }
-}
-
-void
 finishMove(cameraAnimationRecord * record)
 {
   record->timer->unschedule();
@@ -110,6 +98,18 @@ finishMove(cameraAnimationRecord * record)
 }
 
 } // namespace
+
+void
+moveCameraBy(SoCamera * camera, const SbVec3d & displacement)
+{
+  if (isUTMCamera(camera)) {
+    SoSFVec3d & position = static_cast<UTMCamera *>(camera)->utmposition;
+    position.setValue(position.getValue() + displacement);
+  } else {
+    camera->position.setValue(camera->position.getValue() +
+                              SbVec3f(float(displacement[0]), float(displacement[1]), float(displacement[2])));
+  }
+}
 
 SbBool
 isUTMCamera(const SoNode * camera)

@@ -44,6 +44,8 @@ SbBool isUTMCamera(const SoNode * camera);
 void cameraSetPosition(SoCamera * camera, const SbVec3d & position);
 void cameraSetPosition(SoCamera * camera, const SbVec3f & position);
 SbVec3d cameraGetPosition(SoCamera * camera);
+// Adds displacement to the position, in double precision for a UTMCamera.
+void moveCameraBy(SoCamera * camera, const SbVec3d & displacement);
 
 // The timer callback of a move; data is the move's record.
 void cameraAnimationTick(void * data, SoSensor * sensor);

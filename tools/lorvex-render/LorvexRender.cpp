@@ -14,10 +14,10 @@
 #include <Inventor/nodes/SoCamera.h>
 #include <Inventor/nodes/SoDirectionalLight.h>
 #include <Inventor/nodes/SoLight.h>
-#include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
 #include <Inventor/sensors/SoSensorManager.h>
 #include <lorvex/Lorvex.h>
+#include <lorvex/nodekits/LxCameraControlKit.h>
 
 #include <sys/stat.h>
 
@@ -335,17 +335,6 @@ viewDirection(SoNode * root)
   return direction;
 }
 
-// TRUE when a camera was added.
-bool
-addCameraIfNone(SoSeparator * root, SoSeparator * scene, const SbViewportRegion & viewport)
-{
-  if (firstPathTo(scene, SoCamera::getClassTypeId())) return false;
-  SoPerspectiveCamera * camera = new SoPerspectiveCamera;
-  root->addChild(camera);
-  camera->viewAll(scene, viewport);
-  return true;
-}
-
 int
 renderToFile(SoSeparator * root, const SbViewportRegion & viewport, const Options & options, FILE * err)
 {
@@ -381,6 +370,23 @@ runDelayQueue()
 {
   SoSensorManager * sensors = SoDB::getSensorManager();
   for (int pass = 0; pass < 10 && sensors->isDelaySensorPending(); ++pass) sensors->processDelayQueue(FALSE);
+}
+
+// The scene is shown as a viewer shows it: through a camera control kit,
+// which takes over the scene's first camera or, without one, views it all,
+// and fits the clipping planes to it. Its headlight is on only when the
+// scene brings no light of its own. cameraAdded tells whether the kit's
+// camera is one of its own.
+LxCameraControlKit *
+viewThroughKit(SoSeparator * scene, const SbViewportRegion & viewport, bool & cameraAdded)
+{
+  LxCameraControlKit * kit = new LxCameraControlKit;
+  cameraAdded = !firstPathTo(scene, SoCamera::getClassTypeId());
+  kit->headlight = !firstPathTo(scene, SoLight::getClassTypeId());
+  kit->setPart("scene", scene);
+  if (cameraAdded) kit->viewAll(viewport);
+  runDelayQueue();
+  return kit;
 }
 
 } // namespace
@@ -419,9 +425,8 @@ lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
   const SbViewportRegion viewport(static_cast<short>(options.width), static_cast<short>(options.height));
   SoSeparator * root = new SoSeparator;
   root->ref();
-  const bool cameraAdded = addCameraIfNone(root, scene, viewport);
-  root->addChild(scene);
-  addHeadlight(root);
+  bool cameraAdded = false;
+  root->addChild(viewThroughKit(scene, viewport, cameraAdded));
 
   const int code = renderToFile(root, viewport, options, err);
   if (code == 0)

@@ -72,7 +72,7 @@ const Row ORDER[] = {
     {"UTMCoordinate", NODE, "Node", true},
     {"LxCameraControlKit", KIT, "BaseKit", true},
     {"LxEventHandler", ABSTRACT_NODE, "Node", true},
-    {"LxExaminerEventHandler", NODE, "LxEventHandler", false},
+    {"LxExaminerEventHandler", NODE, "LxEventHandler", true},
     {"LxSphereEventHandler", NODE, "LxExaminerEventHandler", false},
     {"LxHelicopterEventHandler", NODE, "LxEventHandler", false},
     {"LxPanEventHandler", NODE, "LxEventHandler", false},

@@ -52,6 +52,18 @@ runTool(const std::vector<std::string> & arguments)
   return run;
 }
 
+// The colour of a written RGB picture's middle pixel; empty when it
+// cannot be read as one.
+std::vector<int>
+centreOf(const std::string & picture)
+{
+  std::vector<unsigned char> pixels;
+  int width = 0, height = 0, components = 0;
+  if (!SoImageWriter::readPNG(picture.c_str(), pixels, width, height, components) || components != 3) return {};
+  const unsigned char * centre = &pixels[static_cast<size_t>((height / 2 * width + width / 2) * components)];
+  return std::vector<int>(centre, centre + 3);
+}
+
 class RenderToolTest : public ::testing::Test {
 protected:
   std::string file(const std::string & name) const { return directory.file(name); }
@@ -105,13 +117,30 @@ TEST_F(RenderToolTest, ReadsScenesWithTheLibraryNodes)
   EXPECT_NE(run.out.find("camera added"), std::string::npos) << run.out;
 
   // The red marker inside the cube shows in the middle of the picture.
-  std::vector<unsigned char> pixels;
-  int width = 0, height = 0, components = 0;
-  ASSERT_TRUE(SoImageWriter::readPNG(picture.c_str(), pixels, width, height, components));
-  ASSERT_EQ(components, 3);
-  const unsigned char * centre = &pixels[static_cast<size_t>((height / 2 * width + width / 2) * components)];
-  EXPECT_GT(centre[0], 2 * centre[1]) << int(centre[0]) << " " << int(centre[1]) << " " << int(centre[2]);
-  EXPECT_GT(centre[0], 2 * centre[2]) << int(centre[0]) << " " << int(centre[1]) << " " << int(centre[2]);
+  const std::vector<int> centre = centreOf(picture);
+  ASSERT_EQ(centre.size(), 3u);
+  EXPECT_GT(centre[0], 2 * centre[1]) << centre[0] << " " << centre[1] << " " << centre[2];
+  EXPECT_GT(centre[0], 2 * centre[2]) << centre[0] << " " << centre[1] << " " << centre[2];
+}
+
+// The scene is shown through a camera control kit, which takes over the
+// scene's camera and fits its clipping planes: a cube the file's own far
+// plane would cut away is drawn.
+TEST_F(RenderToolTest, TheScenesCameraGetsClippingPlanesThatFitTheScene)
+{
+  const std::string scene =
+      writeScene("clipped.iv", "#Inventor V2.1 ascii\nSeparator { PerspectiveCamera { position 0 0 5 nearDistance 0.1 "
+                               "farDistance 1 } Material { diffuseColor 0 0 0 emissiveColor 1 0 0 } Cube { } }\n");
+  const std::string picture = file("clipped.png");
+  const ToolRun run = runTool({scene, "-o", picture, "--size", "32x32"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.find("camera added"), std::string::npos) << run.out;
+
+  const std::vector<int> centre = centreOf(picture);
+  ASSERT_EQ(centre.size(), 3u);
+  EXPECT_EQ(centre[0], 255);
+  EXPECT_LT(centre[1], 64);
+  EXPECT_LT(centre[2], 64);
 }
 
 TEST_F(RenderToolTest, DefaultsAndHelp)
