@@ -3,7 +3,17 @@
 
 #include <Inventor/errors/SoDebugError.h>
 
+#include "../tests/support/ThirdPartyLeaks.h"
+
 #include <cstdlib>
+
+// Each fuzz target is one translation unit, which defines this once: leaks
+// of the libraries Vexa draws and reads through are not the project's.
+extern "C" __attribute__((used)) const char *
+__lsan_default_suppressions()
+{
+  return thirdPartyLeakSuppressions();
+}
 
 // Messages about bad input come by the thousand and are expected; the fuzzer
 // only cares about crashes and failed checks.

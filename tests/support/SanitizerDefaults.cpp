@@ -1,6 +1,8 @@
 // Sanitizer settings compiled into every test program, so that a test run
 // directly and a test run by ctest behave alike. A report ends the program
 // with a failure.
+#include "support/ThirdPartyLeaks.h"
+
 #include <cstdio>
 
 extern "C" {
@@ -32,22 +34,10 @@ __lsan_default_options()
   return "use_tls=0";
 }
 
-// Leaks inside third-party libraries only, never in project code: the GL,
-// font and XML libraries, and the C library's loader and dlerror state,
-// which it holds from thread-local storage.
 __attribute__((used)) const char *
 __lsan_default_suppressions()
 {
-  return "leak:libEGL_mesa\n"
-         "leak:libGLX_mesa\n"
-         "leak:libgallium\n"
-         "leak:swrast_dri\n"
-         "leak:libLLVM\n"
-         "leak:libfontconfig\n"
-         "leak:libexpat\n"
-         "leak:add_to_global_resize\n"
-         "leak:_dlerror_run\n"
-         "leak:_dl_exception_create\n";
+  return thirdPartyLeakSuppressions();
 }
 
 }
