@@ -1,6 +1,7 @@
 #ifndef VEXA_SOUNITS_H
 #define VEXA_SOUNITS_H
 
+#include <Inventor/elements/SoUnitsElement.h>
 #include <Inventor/fields/SoSFEnum.h>
 #include <Inventor/nodes/SoTransformation.h>
 
@@ -14,20 +15,20 @@ class VEXA_DLL_API SoUnits : public SoTransformation {
 
 public:
   enum Units {
-    METERS,
-    CENTIMETERS,
-    MILLIMETERS,
-    MICROMETERS,
-    MICRONS,
-    NANOMETERS,
-    ANGSTROMS,
-    KILOMETERS,
-    FEET,
-    INCHES,
-    POINTS,
-    YARDS,
-    MILES,
-    NAUTICAL_MILES
+    METERS = SoUnitsElement::METERS,
+    CENTIMETERS = SoUnitsElement::CENTIMETERS,
+    MILLIMETERS = SoUnitsElement::MILLIMETERS,
+    MICROMETERS = SoUnitsElement::MICROMETERS,
+    MICRONS = SoUnitsElement::MICRONS,
+    NANOMETERS = SoUnitsElement::NANOMETERS,
+    ANGSTROMS = SoUnitsElement::ANGSTROMS,
+    KILOMETERS = SoUnitsElement::KILOMETERS,
+    FEET = SoUnitsElement::FEET,
+    INCHES = SoUnitsElement::INCHES,
+    POINTS = SoUnitsElement::POINTS,
+    YARDS = SoUnitsElement::YARDS,
+    MILES = SoUnitsElement::MILES,
+    NAUTICAL_MILES = SoUnitsElement::NAUTICAL_MILES
   };
 
   SoSFEnum units;
