@@ -10,6 +10,7 @@
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/eventhandlers/LxExaminerEventHandler.h>
+#include <lorvex/eventhandlers/LxPanEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodekits/NormalsKit.h>
@@ -100,7 +101,7 @@ const Registration ORDER[] = {
     {"LxExaminerEventHandler", &LxExaminerEventHandler::initClass},
     {"LxSphereEventHandler", nullptr},
     {"LxHelicopterEventHandler", nullptr},
-    {"LxPanEventHandler", nullptr},
+    {"LxPanEventHandler", &LxPanEventHandler::initClass},
     {"LxWellLogKit", nullptr},
     {"LxHQSphere", &LxHQSphere::initClass},
     {"LxGeoMarkerKit", nullptr},
