@@ -8,13 +8,13 @@
 #include <Inventor/SbViewVolume.h>
 #include <Inventor/SoDB.h>
 #include <Inventor/SoInput.h>
-#include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoLightModel.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
 
+#include "support/CameraGeometry.h"
 #include "support/GLSceneTest.h"
 #include "support/MathAssertions.h"
 #include "support/TestEvents.h"
@@ -32,14 +32,6 @@ typedef SoMouseButtonEvent Mouse;
 // Easting and northing with fractions that single precision cannot hold at
 // these magnitudes, so that any detour through floats shows.
 const SbVec3d START(500000.3, 6000000.7, 1000.0);
-
-SbVec3f
-viewDirection(const SoCamera * camera)
-{
-  SbVec3f direction;
-  camera->orientation.getValue().multVec(SbVec3f(0.0f, 0.0f, -1.0f), direction);
-  return direction;
-}
 
 // Where the eye is, in double precision.
 SbVec3d
@@ -93,13 +85,7 @@ protected:
   }
 
   // Every event goes through the kit; the handler must leave it unhandled.
-  void send(const SoEvent & event)
-  {
-    SoHandleEventAction action(viewport);
-    action.setEvent(&event);
-    action.apply(kit);
-    EXPECT_FALSE(action.isHandled());
-  }
+  void send(const SoEvent & event) { EXPECT_FALSE(deliverEvent(kit, viewport, event)); }
   void press(Mouse::Button button, short x = 50, short y = 50) { send(mouseEvent(button, SoButtonEvent::DOWN, x, y)); }
   void release(Mouse::Button button, short x = 50, short y = 50) { send(mouseEvent(button, SoButtonEvent::UP, x, y)); }
   void moveTo(short x, short y) { send(locationEvent(x, y)); }
@@ -370,14 +356,9 @@ TEST_F(PanTest, APointerLineAlongTheTerrainLeavesTheCamera)
 TEST_F(PanTest, AHandlerOutOfItsKitMovesNothing)
 {
   handler->setCameraControlKit(nullptr);
-  auto apply = [&](const SoEvent & event) {
-    SoHandleEventAction action(viewport);
-    action.setEvent(&event);
-    action.apply(handler);
-  };
   for (Mouse::Button button : {Mouse::BUTTON1, Mouse::BUTTON2, Mouse::BUTTON3, Mouse::BUTTON4}) {
-    apply(mouseEvent(button, SoButtonEvent::DOWN, 50, 50));
-    apply(locationEvent(70, 70));
+    EXPECT_FALSE(deliverEvent(handler, viewport, mouseEvent(button, SoButtonEvent::DOWN, 50, 50)));
+    EXPECT_FALSE(deliverEvent(handler, viewport, locationEvent(70, 70)));
   }
   EXPECT_EQ(utm->utmposition.getValue(), START);
   EXPECT_EQ(utm->focalDistance.getValue(), 1000.0f);
