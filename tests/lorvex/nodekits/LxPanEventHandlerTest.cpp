@@ -260,6 +260,14 @@ TEST_F(PanTest, WheelZoomsOnPressAndOnReleaseAndRefusesFactorsOfZeroOrLess)
   }
 }
 
+TEST_F(PanTest, AZoomBeyondFloatRangeIsNotMade)
+{
+  utm->focalDistance = 3.0e38f;
+  press(Mouse::BUTTON4);
+  EXPECT_EQ(utm->focalDistance.getValue(), 3.0e38f);
+  EXPECT_EQ(utm->utmposition.getValue(), START);
+}
+
 TEST_F(PanTest, Button3DragZoomsByTwentyPerViewAndMovesBackUpwards)
 {
   drag(Mouse::BUTTON3, 40, 50, 45, 55);
