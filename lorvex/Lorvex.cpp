@@ -10,6 +10,7 @@
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/eventhandlers/LxExaminerEventHandler.h>
+#include <lorvex/eventhandlers/LxSphereEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodekits/NormalsKit.h>
@@ -98,7 +99,7 @@ const Registration ORDER[] = {
     {"LxCameraControlKit", &LxCameraControlKit::initClass},
     {"LxEventHandler", &LxEventHandler::initClass},
     {"LxExaminerEventHandler", &LxExaminerEventHandler::initClass},
-    {"LxSphereEventHandler", nullptr},
+    {"LxSphereEventHandler", &LxSphereEventHandler::initClass},
     {"LxHelicopterEventHandler", nullptr},
     {"LxPanEventHandler", nullptr},
     {"LxWellLogKit", nullptr},
