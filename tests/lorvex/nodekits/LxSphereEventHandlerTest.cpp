@@ -99,6 +99,7 @@ TEST_F(SphereHandlerTest, IsAnExaminerThatFilesCanSelect)
   SoNode * read = static_cast<LxCameraControlKit *>(node)->eventHandler.getValue();
   ASSERT_NE(read, nullptr);
   ASSERT_EQ(read->getTypeId(), type);
+  EXPECT_EQ(static_cast<LxEventHandler *>(read)->getCameraControlKit(), node);
   EXPECT_FLOAT_EQ(static_cast<LxSphereEventHandler *>(read)->minDistance.getValue(), 2.0f);
   EXPECT_FLOAT_EQ(static_cast<LxSphereEventHandler *>(read)->maxDistance.getValue(), 5.0f);
   node->unref();
