@@ -11,6 +11,7 @@
 #include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/eventhandlers/LxExaminerEventHandler.h>
 #include <lorvex/eventhandlers/LxPanEventHandler.h>
+#include <lorvex/eventhandlers/LxSphereEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodekits/NormalsKit.h>
@@ -99,7 +100,7 @@ const Registration ORDER[] = {
     {"LxCameraControlKit", &LxCameraControlKit::initClass},
     {"LxEventHandler", &LxEventHandler::initClass},
     {"LxExaminerEventHandler", &LxExaminerEventHandler::initClass},
-    {"LxSphereEventHandler", nullptr},
+    {"LxSphereEventHandler", &LxSphereEventHandler::initClass},
     {"LxHelicopterEventHandler", nullptr},
     {"LxPanEventHandler", &LxPanEventHandler::initClass},
     {"LxWellLogKit", nullptr},

@@ -18,6 +18,7 @@
 #include <Inventor/sensors/SoSensorManager.h>
 #include <lorvex/Lorvex.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
+#include <lorvex/nodes/ViewpointWrapper.h>
 
 #include <sys/stat.h>
 
@@ -372,21 +373,54 @@ runDelayQueue()
   for (int pass = 0; pass < 10 && sensors->isDelaySensorPending(); ++pass) sensors->processDelayQueue(FALSE);
 }
 
+// Where the picture is taken from.
+enum class View { SCENE_CAMERA, VIEWPOINT, VIEW_ALL };
+
+// A VRML97 scene is seen from its first Viewpoint, as a VRML browser shows
+// it: a viewpoint-following camera binds it, so the transformations above
+// the viewpoint place and turn the camera. An Inventor camera in the scene
+// takes precedence; the kit has taken it over already.
+bool
+bindFirstViewpoint(LxCameraControlKit * kit, SoSeparator * scene)
+{
+  if (!LxViewpointWrapper::hasViewpoints(scene)) return false;
+  LxViewpointWrapper * camera = new LxViewpointWrapper;
+  kit->setPart("camera", camera);
+  camera->setSceneGraph(scene);
+  return true;
+}
+
 // The scene is shown as a viewer shows it: through a camera control kit,
-// which takes over the scene's first camera or, without one, views it all,
-// and fits the clipping planes to it. Its headlight is on only when the
-// scene brings no light of its own. cameraAdded tells whether the kit's
-// camera is one of its own.
+// which takes over the scene's first camera or follows its first VRML
+// viewpoint or, without either, views it all, and fits the clipping planes
+// to it. Its headlight is on only when the scene brings no light of its own.
 LxCameraControlKit *
-viewThroughKit(SoSeparator * scene, const SbViewportRegion & viewport, bool & cameraAdded)
+viewThroughKit(SoSeparator * scene, const SbViewportRegion & viewport, View & view)
 {
   LxCameraControlKit * kit = new LxCameraControlKit;
-  cameraAdded = !firstPathTo(scene, SoCamera::getClassTypeId());
+  const bool hasCamera = firstPathTo(scene, SoCamera::getClassTypeId());
   kit->headlight = !firstPathTo(scene, SoLight::getClassTypeId());
   kit->setPart("scene", scene);
-  if (cameraAdded) kit->viewAll(viewport);
+  if (hasCamera) {
+    view = View::SCENE_CAMERA;
+  } else if (bindFirstViewpoint(kit, scene)) {
+    view = View::VIEWPOINT;
+  } else {
+    view = View::VIEW_ALL;
+    kit->viewAll(viewport);
+  }
   runDelayQueue();
   return kit;
+}
+
+const char *
+describe(View view)
+{
+  switch (view) {
+  case View::VIEWPOINT: return ", first viewpoint bound";
+  case View::VIEW_ALL: return ", camera added";
+  default: return "";
+  }
 }
 
 } // namespace
@@ -425,13 +459,13 @@ lorvexRender(int argc, const char * const argv[], FILE * out, FILE * err)
   const SbViewportRegion viewport(static_cast<short>(options.width), static_cast<short>(options.height));
   SoSeparator * root = new SoSeparator;
   root->ref();
-  bool cameraAdded = false;
-  root->addChild(viewThroughKit(scene, viewport, cameraAdded));
+  View view = View::VIEW_ALL;
+  root->addChild(viewThroughKit(scene, viewport, view));
 
   const int code = renderToFile(root, viewport, options, err);
   if (code == 0)
     std::fprintf(out, "%s: %s rendered to %s (%d x %d%s)\n", TOOL, options.scene, options.output, options.width,
-                 options.height, cameraAdded ? ", camera added" : "");
+                 options.height, describe(view));
   root->unref();
   scene->unref();
   return finishOutput(code, out, err);

@@ -73,7 +73,7 @@ const Row ORDER[] = {
     {"LxCameraControlKit", KIT, "BaseKit", true},
     {"LxEventHandler", ABSTRACT_NODE, "Node", true},
     {"LxExaminerEventHandler", NODE, "LxEventHandler", true},
-    {"LxSphereEventHandler", NODE, "LxExaminerEventHandler", false},
+    {"LxSphereEventHandler", NODE, "LxExaminerEventHandler", true},
     {"LxHelicopterEventHandler", NODE, "LxEventHandler", false},
     {"LxPanEventHandler", NODE, "LxEventHandler", true},
     {"LxWellLogKit", KIT, "BaseKit", false},

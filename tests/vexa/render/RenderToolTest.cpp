@@ -143,6 +143,30 @@ TEST_F(RenderToolTest, TheScenesCameraGetsClippingPlanesThatFitTheScene)
   EXPECT_LT(centre[2], 64);
 }
 
+// A VRML97 file is seen from its first Viewpoint, placed and turned by the
+// transformations above it: here it is carried to the green box and turned
+// to face it, while the second viewpoint and a view of the whole scene would
+// both put the red box in the middle.
+TEST_F(RenderToolTest, AVRMLSceneIsSeenFromItsFirstViewpoint)
+{
+  const std::string scene = writeScene(
+      "viewpoints.wrl",
+      "#VRML V2.0 utf8\n"
+      "Transform { translation 10 0 -5 rotation 0 1 0 3.14159265 children Viewpoint { position 0 0 0 } }\n"
+      "Viewpoint { position 0 0 5 }\n"
+      "Shape { appearance Appearance { material Material { diffuseColor 0 0 0 emissiveColor 1 0 0 } }"
+      " geometry Box { } }\n"
+      "Transform { translation 10 0 0 children Shape { appearance Appearance { material Material {"
+      " diffuseColor 0 0 0 emissiveColor 0 1 0 } } geometry Box { } } }\n");
+  const std::string picture = file("viewpoints.png");
+  const ToolRun run = runTool({scene, "-o", picture, "--size", "32x32"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find(", first viewpoint bound)"), std::string::npos) << run.out;
+
+  EXPECT_EQ(centreOf(picture), (std::vector<int>{0, 255, 0}));
+}
+
 TEST_F(RenderToolTest, DefaultsAndHelp)
 {
   const std::string scene = writeScene("scene.iv", "#Inventor V2.1 ascii\nSeparator { }\n");

@@ -59,6 +59,20 @@ TEST(RenderTool, TheExampleSceneRendersToAPngWithTheSceneInTheMiddle)
   EXPECT_FALSE(nearRgb(middle, rgbOf(SceneTest::BACKGROUND), 10)) << middle;
 }
 
+// The VRML97 example is seen from its "Front" viewpoint, which looks down a
+// little at the red box in the middle of the table.
+TEST(RenderTool, TheViewpointExampleIsSeenFromItsFirstViewpoint)
+{
+  TempDirectory directory("vexa-scenes");
+  const std::string picture = directory.path() + "/viewpoints.png";
+  const std::string example = std::string(LORVEX_SOURCE_DIR) + "/examples/viewpoints.wrl";
+  ASSERT_EQ(runTool({example, "-o", picture, "--size", "96x64"}), 0);
+  const Rgb middle = centreOf(picture);
+  EXPECT_GT(middle.r, 150) << middle;
+  EXPECT_LT(middle.g, 80) << middle;
+  EXPECT_LT(middle.b, 80) << middle;
+}
+
 TEST(RenderTool, ASceneWithoutLightIsLitByTheHeadlight)
 {
   TempDirectory directory("vexa-scenes");
