@@ -10,6 +10,7 @@
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/eventhandlers/LxExaminerEventHandler.h>
+#include <lorvex/eventhandlers/LxHelicopterEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodekits/NormalsKit.h>
@@ -99,7 +100,7 @@ const Registration ORDER[] = {
     {"LxEventHandler", &LxEventHandler::initClass},
     {"LxExaminerEventHandler", &LxExaminerEventHandler::initClass},
     {"LxSphereEventHandler", nullptr},
-    {"LxHelicopterEventHandler", nullptr},
+    {"LxHelicopterEventHandler", &LxHelicopterEventHandler::initClass},
     {"LxPanEventHandler", nullptr},
     {"LxWellLogKit", nullptr},
     {"LxHQSphere", &LxHQSphere::initClass},
