@@ -116,21 +116,23 @@ BM_ReadPointsWithoutCommas(benchmark::State & state)
     if (c == ',') c = ' ';
   size_t bytes = 0;
   for (auto _ : state) {
-    SoNode * node = readOneNode(text);
-    if (!node || static_cast<bench::PointList *>(node)->points.getNum() != numPoints) {
+    SoSeparator * root = readScene(text);
+    if (!root || root->getNumChildren() != 1 ||
+        static_cast<bench::PointList *>(root->getChild(0))->points.getNum() != numPoints) {
       state.SkipWithError("the file did not read back");
+      if (root) root->unref();
       break;
     }
-    node->ref();
-    node->unref();
+    root->unref();
     bytes += text.size();
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_ReadPointsWithoutCommas)->Unit(benchmark::kMillisecond);
 
-// The floor: std::from_chars over the same text, skipping everything that is
-// not part of a number, with no scene to build.
+// The yardstick: std::from_chars over the same text, skipping everything that
+// is not part of a number, with no scene to build. Reading beats it, as short
+// decimals take a quicker road than from_chars.
 void
 BM_FromCharsOverThePoints(benchmark::State & state)
 {

@@ -11,6 +11,7 @@
 #include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/eventhandlers/LxExaminerEventHandler.h>
 #include <lorvex/eventhandlers/LxHelicopterEventHandler.h>
+#include <lorvex/eventhandlers/LxPanEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodekits/NormalsKit.h>
@@ -101,7 +102,7 @@ const Registration ORDER[] = {
     {"LxExaminerEventHandler", &LxExaminerEventHandler::initClass},
     {"LxSphereEventHandler", nullptr},
     {"LxHelicopterEventHandler", &LxHelicopterEventHandler::initClass},
-    {"LxPanEventHandler", nullptr},
+    {"LxPanEventHandler", &LxPanEventHandler::initClass},
     {"LxWellLogKit", nullptr},
     {"LxHQSphere", &LxHQSphere::initClass},
     {"LxGeoMarkerKit", nullptr},

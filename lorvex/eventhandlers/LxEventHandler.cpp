@@ -5,6 +5,8 @@
 #include <Inventor/sensors/SoTimerSensor.h>
 #include <lorvex/nodekits/LxCameraControlKit.h>
 
+#include <algorithm>
+
 class LxEventHandlerP {
 public:
   // The kit holds the handler, not the reverse: not referenced.
@@ -115,6 +117,14 @@ SbVec3f
 LxEventHandler::getViewUp() const
 {
   return pimpl->kit ? pimpl->kit->viewUp.getValue() : SbVec3f(0.0f, 1.0f, 0.0f);
+}
+
+SbVec2f
+LxEventHandler::normalizedPosition(const SbVec2s & pixels) const
+{
+  const SbVec2s size = getGLSize();
+  return SbVec2f(float(pixels[0]) / float(std::max(size[0] - 1, 1)),
+                 float(pixels[1]) / float(std::max(size[1] - 1, 1)));
 }
 
 SbBool

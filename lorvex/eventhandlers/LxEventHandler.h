@@ -1,6 +1,7 @@
 #ifndef LORVEX_LXEVENTHANDLER_H
 #define LORVEX_LXEVENTHANDLER_H
 
+#include <Inventor/SbVec2f.h>
 #include <Inventor/SbVec2s.h>
 #include <Inventor/SbVec3f.h>
 #include <Inventor/SbViewportRegion.h>
@@ -49,6 +50,9 @@ protected:
   // The kit's "camera" part, made if needed; NULL without a kit.
   SoCamera * getCamera();
   SbVec3f getViewUp() const;
+  // A pointer position in pixels as a share of the viewport: (0, 0) at the
+  // lower left pixel, (1, 1) at the upper right one.
+  SbVec2f normalizedPosition(const SbVec2s & pixels) const;
   SbBool isAnimationEnabled() const;
   void interactiveCountInc();
   void interactiveCountDec();

@@ -20,7 +20,6 @@
 #include <lorvex/nodekits/LxCameraControlKit.h>
 #include <lorvex/nodes/UTMCamera.h>
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -90,20 +89,12 @@ LxExaminerEventHandler::isAnimating()
   return mode != IDLE;
 }
 
-SbVec2f
-LxExaminerEventHandler::normalized(const SbVec2s & pixels) const
-{
-  const SbVec2s size = getGLSize();
-  return SbVec2f(float(pixels[0]) / float(std::max(size[0] - 1, 1)),
-                 float(pixels[1]) / float(std::max(size[1] - 1, 1)));
-}
-
 void
 LxExaminerEventHandler::handleEvent(SoHandleEventAction * action)
 {
   const SoEvent * event = action->getEvent();
   const SbVec2f previous = lastPosition;
-  const SbVec2f current = normalized(event->getPosition());
+  const SbVec2f current = normalizedPosition(event->getPosition());
   lastPosition = current;
   const ViewerMode oldMode = mode;
   controlDown = event->wasCtrlDown();
@@ -200,7 +191,7 @@ LxExaminerEventHandler::releaseMode(const SoEvent * event, ViewerMode oldMode)
   if ((event->getTime() - logTimes[0]).getValue() >= 0.1) return IDLE;
   const double dt = (logTimes[0] - logTimes[2]).getValue();
   if (dt <= 0.0 || dt >= 0.3 || !enableSpin.getValue()) return IDLE;
-  const SbVec3f from = spinProjector->project(normalized(logPositions[2]));
+  const SbVec3f from = spinProjector->project(normalizedPosition(logPositions[2]));
   const SbVec3f to = spinProjector->project(lastPosition);
   SbRotation rotation = spinProjector->getRotation(from, to);
   rotation.invert();
@@ -268,7 +259,7 @@ void
 LxExaminerEventHandler::spin(const SbVec2f & current)
 {
   if (logCount < 2) return;
-  spinProjector->project(normalized(logPositions[1]));
+  spinProjector->project(normalizedPosition(logPositions[1]));
   reorientCamera(spinProjector->projectAndGetRotation(current).inverse());
 }
 

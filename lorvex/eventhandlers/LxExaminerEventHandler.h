@@ -47,7 +47,6 @@ protected:
 private:
   enum { LOG_SIZE = 16 };
 
-  SbVec2f normalized(const SbVec2s & pixels) const;
   void handleButtons(const SoEvent * event);
   void handleMotion(const SoEvent * event, ViewerMode oldMode, const SbVec2f & current, const SbVec2f & previous);
   ViewerMode selectMode(const SoEvent * event, ViewerMode oldMode);

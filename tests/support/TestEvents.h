@@ -1,6 +1,8 @@
 #ifndef LORVEX_TESTS_TESTEVENTS_H
 #define LORVEX_TESTS_TESTEVENTS_H
 
+#include <Inventor/SbViewportRegion.h>
+#include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/events/SoKeyboardEvent.h>
 #include <Inventor/events/SoLocation2Event.h>
 #include <Inventor/events/SoMouseButtonEvent.h>
@@ -33,6 +35,17 @@ locationEvent(short x, short y)
   SoLocation2Event event;
   event.setPosition(SbVec2s(x, y));
   return event;
+}
+
+// Delivers the event to root through an event action, as a host does; TRUE
+// when a node marked it handled.
+inline SbBool
+deliverEvent(SoNode * root, const SbViewportRegion & viewport, const SoEvent & event)
+{
+  SoHandleEventAction action(viewport);
+  action.setEvent(&event);
+  action.apply(root);
+  return action.isHandled();
 }
 
 #endif

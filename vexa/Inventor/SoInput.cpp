@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -459,11 +460,11 @@ public:
 
   // The white space (and with comma, the commas) from p on, counting the
   // lines it ends; answers where it stops.
-  static const char * skipSpaces(const char * p, const char * end, SbBool comma, int & line)
+  static inline const char * skipSpaces(const char * p, const char * end, SbBool comma, int & line)
   {
-    if (p < end && !isSpace(*p) && *p != ',') return p;
     for (; p < end; ++p) {
       const char c = *p;
+      if (c == ' ') continue;
       if (c == '\n') ++line;
       else if (c == '\r') line += (p + 1 < end && p[1] == '\n') ? 0 : 1;
       else if (!(c == ' ' || c == '\t' || c == '\f' || c == '\v' || (comma && c == ','))) break;
@@ -698,6 +699,71 @@ parseIntegerAt(const char * p, const char * end, T & value)
   return result.ec == std::errc() ? result.ptr : nullptr;
 }
 
+// Most numbers in files have few digits and a small exponent: a double holds
+// both the digits (up to 2^53) and the power of ten (up to 10^22) exactly, so
+// one multiplication or division, rounded once, gives the correctly rounded
+// value. Answers the end of the number as from_chars would see it, or NULL
+// for any other text (from_chars decides those).
+inline const char *
+parseShortDecimal(const char * p, const char * end, double & value)
+{
+  static const double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int maxPower = 22;
+  constexpr int maxDigits = 19; // fits in 64 bits
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  uint64_t digits = 0;
+  int numDigits = 0;
+  int exponent = 0;
+  for (; p < end && isDigit(*p); ++p, ++numDigits) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+  if (p < end && *p == '.') {
+    const char * const fraction = ++p;
+    for (; p < end && isDigit(*p); ++p) digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    exponent = -static_cast<int>(p - fraction);
+    numDigits -= exponent;
+  }
+  if (numDigits == 0 || numDigits > maxDigits) return nullptr;
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    const char * q = p + 1;
+    const bool negativeExponent = q < end && *q == '-';
+    if (q < end && (*q == '-' || *q == '+')) ++q;
+    if (q < end && isDigit(*q)) {
+      // Saturates far beyond any power taken here, fraction digits included.
+      constexpr int saturation = 100000;
+      int power = 0;
+      for (; q < end && isDigit(*q); ++q)
+        if (power < saturation) power = power * 10 + (*q - '0');
+      exponent += negativeExponent ? -power : power;
+      p = q;
+    }
+  }
+  if (digits > (uint64_t(1) << 53) || exponent < -maxPower || exponent > maxPower) return nullptr;
+  const double magnitude = exponent < 0 ? static_cast<double>(digits) / powersOfTen[-exponent]
+                                        : static_cast<double>(digits) * powersOfTen[exponent];
+  value = negative ? -magnitude : magnitude;
+  return p;
+}
+
+// As above, for a float: rounding the double again is exact unless the double
+// lies just half way between two floats, where the decimal text itself may
+// not (from_chars decides those).
+inline const char *
+parseShortDecimal(const char * p, const char * end, float & value)
+{
+  double parsed;
+  const char * after = parseShortDecimal(p, end, parsed);
+  if (!after) return nullptr;
+  uint64_t bits;
+  std::memcpy(&bits, &parsed, sizeof bits);
+  constexpr int droppedBits = 52 - 23;
+  constexpr uint64_t dropped = (uint64_t(1) << droppedBits) - 1;
+  if ((bits & dropped) == uint64_t(1) << (droppedBits - 1)) return nullptr;
+  value = static_cast<float>(parsed);
+  return after;
+}
+
 // A decimal real at p, parsed where it stands, as parseIntegerAt.
 template <typename T>
 inline const char *
@@ -709,6 +775,7 @@ parseRealAt(const char * p, const char * end, T & value)
   const char * q = p < end && *p == '-' && p == start ? p + 1 : p;
   if (q < end && *q == '.') ++q;
   if (q >= end || !isDigit(*q)) return nullptr;
+  if (const char * after = parseShortDecimal(p, end, value)) return after;
   const auto result = std::from_chars(p, end, value);
   return result.ec == std::errc() ? result.ptr : nullptr;
 }

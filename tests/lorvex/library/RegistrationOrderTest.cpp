@@ -75,7 +75,7 @@ const Row ORDER[] = {
     {"LxExaminerEventHandler", NODE, "LxEventHandler", true},
     {"LxSphereEventHandler", NODE, "LxExaminerEventHandler", false},
     {"LxHelicopterEventHandler", NODE, "LxEventHandler", true},
-    {"LxPanEventHandler", NODE, "LxEventHandler", false},
+    {"LxPanEventHandler", NODE, "LxEventHandler", true},
     {"LxWellLogKit", KIT, "BaseKit", false},
     {"LxHQSphere", NODE, "Shape", true},
     {"LxGeoMarkerKit", KIT, "BaseKit", false},

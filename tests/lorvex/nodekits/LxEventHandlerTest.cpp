@@ -54,6 +54,29 @@ TEST_F(EventHandlerTest, StartsWithAHundredPixelViewportAndNoKit)
   EXPECT_FLOAT_EQ(handler->getGLAspectRatio(), 2.0f);
 }
 
+TEST_F(EventHandlerTest, NormalizesPointerPositionsToTheViewportsPixels)
+{
+  struct Row {
+    short width, height;
+    SbVec2s pixels;
+    SbVec2f normalized;
+  };
+  const Row rows[] = {
+      {101, 51, SbVec2s(0, 0), SbVec2f(0.0f, 0.0f)},
+      {101, 51, SbVec2s(100, 50), SbVec2f(1.0f, 1.0f)},
+      {101, 51, SbVec2s(25, 10), SbVec2f(0.25f, 0.2f)},
+      // A viewport one pixel wide or high counts pixels as whole views.
+      {1, 2, SbVec2s(3, 1), SbVec2f(3.0f, 1.0f)},
+  };
+  for (const Row & row : rows) {
+    SCOPED_TRACE(testing::Message() << row.width << " x " << row.height);
+    handler->setViewportRegion(SbViewportRegion(row.width, row.height));
+    const SbVec2f normalized = handler->normalizedPosition(row.pixels);
+    EXPECT_FLOAT_EQ(normalized[0], row.normalized[0]);
+    EXPECT_FLOAT_EQ(normalized[1], row.normalized[1]);
+  }
+}
+
 TEST_F(EventHandlerTest, PulsesRunWhileEnabledOnly)
 {
   TestClock clock;

@@ -7,7 +7,6 @@
 #include <Inventor/SbVec4f.h>
 #include <Inventor/SbSphere.h>
 #include <Inventor/SbViewVolume.h>
-#include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/events/SoMotion3Event.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoOrthographicCamera.h>
@@ -16,6 +15,7 @@
 #include <Inventor/nodes/SoTransform.h>
 #include <Inventor/projectors/SbSphereSheetProjector.h>
 
+#include "support/CameraGeometry.h"
 #include "support/DebugErrorCapture.h"
 #include "support/GLSceneTest.h"
 #include "support/TestClock.h"
@@ -30,14 +30,6 @@ namespace {
 
 // 101 pixels a side, so that a pixel is a hundredth of the normalised view.
 const SbViewportRegion viewport(101, 101);
-
-SbVec3f
-viewDirection(const SoCamera * camera)
-{
-  SbVec3f direction;
-  camera->orientation.getValue().multVec(SbVec3f(0.0f, 0.0f, -1.0f), direction);
-  return direction;
-}
 
 float
 angleBetween(const SbRotation & a, const SbRotation & b)
@@ -92,13 +84,7 @@ protected:
   }
 
   // Every event goes through the kit; the examiner must leave it unhandled.
-  void send(const SoEvent & event)
-  {
-    SoHandleEventAction action(viewport);
-    action.setEvent(&event);
-    action.apply(kit);
-    EXPECT_FALSE(action.isHandled());
-  }
+  void send(const SoEvent & event) { EXPECT_FALSE(deliverEvent(kit, viewport, event)); }
   void press(SoMouseButtonEvent::Button button, short x = 50, short y = 50, SbBool ctrl = FALSE,
              SbBool shift = FALSE)
   {

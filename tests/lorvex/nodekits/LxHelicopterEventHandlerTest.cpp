@@ -5,7 +5,6 @@
 
 #include <Inventor/SoDB.h>
 #include <Inventor/SoInput.h>
-#include <Inventor/actions/SoHandleEventAction.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -69,13 +68,7 @@ protected:
   }
 
   // Every event goes through the kit; the helicopter must leave it unhandled.
-  void send(const SoEvent & event)
-  {
-    SoHandleEventAction action(window);
-    action.setEvent(&event);
-    action.apply(kit);
-    EXPECT_FALSE(action.isHandled());
-  }
+  void send(const SoEvent & event) { EXPECT_FALSE(deliverEvent(kit, window, event)); }
   void press(Button button, short x = PRESS_X, short y = PRESS_Y)
   {
     send(mouseEvent(button, SoButtonEvent::DOWN, x, y));

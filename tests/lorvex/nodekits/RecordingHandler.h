@@ -25,6 +25,7 @@ public:
     rollCamera(0.1f);
   }
   using LxEventHandler::getCamera;
+  using LxEventHandler::normalizedPosition;
   using LxEventHandler::rollCamera;
   using LxEventHandler::pitchCamera;
   using LxEventHandler::yawCamera;

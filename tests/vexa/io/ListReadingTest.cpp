@@ -11,8 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <Inventor/fields/SoMFFloat.h>
+#include <Inventor/fields/SoMFVec3d.h>
+
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +158,81 @@ TEST_F(ListReading, FaultsAfterABulkRunNameTheirLine)
       EXPECT_TRUE(errors.contains(c.message)) << (errors.count() ? errors.messages()[0].text : "no message");
     }
   }
+}
+
+// Decimal text of every length, with and without fractions and exponents:
+// short forms take a quicker road than std::from_chars, long ones the same,
+// and every value must come out bit for bit as from_chars makes it.
+std::vector<std::string>
+decimalTexts()
+{
+  std::vector<std::string> texts = {
+      // Below a point half way between two floats, yet nearest to that point
+      // among doubles: rounding the double again to a float goes the wrong way.
+      "1.990870177745819", "1.419909656047821", "1.890774428844452",
+      // Exactly half way between two floats: ties go to the even one.
+      "16777217", "1.00000005960464477539062", "9007199254740993", "0.1", "-0",
+      "3.4028235e38", "1e22", "1e23",
+      // Exponents written with many digits.
+      "7e0000000000000000000000000000000000001", "1.25e-000000000000000000000000000000000000004", "3e-0", "1.5e-236", "123456789012345678901234567890", "0.000000000000000000000001"};
+  std::mt19937 random(20270103);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(random() % 20);
+    const int point = static_cast<int>(random() % (digits + 2));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    // Exponents that keep every value inside the normal float range.
+    if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 33) - 15);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+template <typename T>
+T
+fromChars(const std::string & text)
+{
+  T value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+template <typename T>
+bool
+sameBits(T a, T b)
+{
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST_F(ListReading, DecimalsReadBitForBitAsFromCharsMakesThem)
+{
+  const std::vector<std::string> texts = decimalTexts();
+  std::string list = "[";
+  for (const std::string & text : texts) list += " " + text;
+  list += " ]";
+  // Three numbers a value for the double vectors.
+  std::string tripleList = list;
+  for (size_t n = texts.size(); n % 3 != 0; ++n) tripleList.insert(tripleList.size() - 1, "0 ");
+
+  SoMFFloat floats;
+  SoMFVec3d vectors;
+  ASSERT_TRUE(floats.set(list.c_str()));
+  ASSERT_TRUE(vectors.set(tripleList.c_str()));
+  ASSERT_EQ(floats.getNum(), static_cast<int>(texts.size()));
+  int wrongFloats = 0, wrongDoubles = 0;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const float f = floats[static_cast<int>(i)];
+    const double d = vectors[static_cast<int>(i / 3)][static_cast<int>(i % 3)];
+    if (!sameBits(f, fromChars<float>(texts[i])) && ++wrongFloats <= 5)
+      ADD_FAILURE() << texts[i] << " read as the float " << f;
+    if (!sameBits(d, fromChars<double>(texts[i])) && ++wrongDoubles <= 5)
+      ADD_FAILURE() << texts[i] << " read as the double " << d;
+  }
+  EXPECT_EQ(wrongFloats, 0);
+  EXPECT_EQ(wrongDoubles, 0);
 }
 
 } // namespace
