@@ -4,7 +4,6 @@
 #include <lorvex/nodes/UTMCamera.h>
 
 #include <Inventor/SoDB.h>
-#include <Inventor/SoInput.h>
 #include <Inventor/nodes/SoCallback.h>
 #include <Inventor/nodes/SoPerspectiveCamera.h>
 #include <Inventor/nodes/SoSeparator.h>
@@ -15,6 +14,7 @@
 #include "support/MathAssertions.h"
 #include "support/TestClock.h"
 #include "support/TestEvents.h"
+#include "vexa/io/SceneIoSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -109,12 +109,9 @@ TEST_F(HelicopterTest, IsReadFromAFileIntoTheKit)
                            "LxCameraControlKit {\n"
                            "  eventHandler LxHelicopterEventHandler { speed 2.5 resetRoll FALSE }\n"
                            "}\n";
-  SoInput in;
-  in.setBuffer(text.data(), text.size());
-  SoNode * node = nullptr;
-  ASSERT_TRUE(SoDB::read(&in, node) && node);
+  SoNode * node = readOneNode(text);
+  ASSERT_TRUE(node && node->isOfType(LxCameraControlKit::getClassTypeId()));
   node->ref();
-  ASSERT_TRUE(node->isOfType(LxCameraControlKit::getClassTypeId()));
   LxCameraControlKit * read = static_cast<LxCameraControlKit *>(node);
   SoNode * handler = read->eventHandler.getValue();
   ASSERT_NE(handler, nullptr);
