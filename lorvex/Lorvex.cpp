@@ -10,6 +10,7 @@
 #include <lorvex/engines/Rot2Heading.h>
 #include <lorvex/eventhandlers/LxEventHandler.h>
 #include <lorvex/eventhandlers/LxExaminerEventHandler.h>
+#include <lorvex/eventhandlers/LxHelicopterEventHandler.h>
 #include <lorvex/eventhandlers/LxPanEventHandler.h>
 #include <lorvex/eventhandlers/LxSphereEventHandler.h>
 #include <lorvex/nodekits/DynamicNodeKit.h>
@@ -101,7 +102,7 @@ const Registration ORDER[] = {
     {"LxEventHandler", &LxEventHandler::initClass},
     {"LxExaminerEventHandler", &LxExaminerEventHandler::initClass},
     {"LxSphereEventHandler", &LxSphereEventHandler::initClass},
-    {"LxHelicopterEventHandler", nullptr},
+    {"LxHelicopterEventHandler", &LxHelicopterEventHandler::initClass},
     {"LxPanEventHandler", &LxPanEventHandler::initClass},
     {"LxWellLogKit", nullptr},
     {"LxHQSphere", &LxHQSphere::initClass},

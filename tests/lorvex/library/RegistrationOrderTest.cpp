@@ -74,7 +74,7 @@ const Row ORDER[] = {
     {"LxEventHandler", ABSTRACT_NODE, "Node", true},
     {"LxExaminerEventHandler", NODE, "LxEventHandler", true},
     {"LxSphereEventHandler", NODE, "LxExaminerEventHandler", true},
-    {"LxHelicopterEventHandler", NODE, "LxEventHandler", false},
+    {"LxHelicopterEventHandler", NODE, "LxEventHandler", true},
     {"LxPanEventHandler", NODE, "LxEventHandler", true},
     {"LxWellLogKit", KIT, "BaseKit", false},
     {"LxHQSphere", NODE, "Shape", true},

@@ -6,8 +6,6 @@
 
 #include <Inventor/SbLine.h>
 #include <Inventor/SbViewVolume.h>
-#include <Inventor/SoDB.h>
-#include <Inventor/SoInput.h>
 #include <Inventor/nodes/SoBaseColor.h>
 #include <Inventor/nodes/SoCube.h>
 #include <Inventor/nodes/SoLightModel.h>
@@ -18,6 +16,7 @@
 #include "support/GLSceneTest.h"
 #include "support/MathAssertions.h"
 #include "support/TestEvents.h"
+#include "vexa/io/SceneIoSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -130,12 +129,9 @@ TEST_F(PanTest, IsAConcreteHandlerThatAFileCanSelect)
 
   const std::string text =
       "#Inventor V2.1 ascii\nLxCameraControlKit { eventHandler LxPanEventHandler { zoomSpeed 0.5 } }\n";
-  SoInput in;
-  in.setBuffer(text.data(), text.size());
-  SoNode * node = nullptr;
-  ASSERT_TRUE(SoDB::read(&in, node) && node);
+  SoNode * node = readOneNode(text);
+  ASSERT_TRUE(node && node->isOfType(LxCameraControlKit::getClassTypeId()));
   node->ref();
-  ASSERT_TRUE(node->isOfType(LxCameraControlKit::getClassTypeId()));
   LxCameraControlKit * read = static_cast<LxCameraControlKit *>(node);
   SoNode * readHandler = read->eventHandler.getValue();
   ASSERT_TRUE(readHandler && readHandler->isOfType(type));
