@@ -81,39 +81,10 @@ BM_WritePoints(benchmark::State & state)
 }
 BENCHMARK(BM_WritePoints)->Unit(benchmark::kMillisecond);
 
+// Reads text again and again, checking that every point came back.
 void
-BM_ReadPoints(benchmark::State & state)
+readPoints(benchmark::State & state, const std::string & text)
 {
-  initOnce();
-  bench::PointList * points = makePoints();
-  const std::string text = writeScene(points);
-  points->unref();
-  size_t bytes = 0;
-  for (auto _ : state) {
-    SoSeparator * root = readScene(text);
-    if (!root || root->getNumChildren() != 1) {
-      state.SkipWithError("the file did not read back");
-      if (root) root->unref();
-      break;
-    }
-    root->unref();
-    bytes += text.size();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(bytes));
-}
-BENCHMARK(BM_ReadPoints)->Unit(benchmark::kMillisecond);
-
-// The same points written without commas, as many writers do: they read as
-// fast as the comma form.
-void
-BM_ReadPointsWithoutCommas(benchmark::State & state)
-{
-  initOnce();
-  bench::PointList * points = makePoints();
-  std::string text = writeScene(points);
-  points->unref();
-  for (char & c : text)
-    if (c == ',') c = ' ';
   size_t bytes = 0;
   for (auto _ : state) {
     SoSeparator * root = readScene(text);
@@ -128,6 +99,34 @@ BM_ReadPointsWithoutCommas(benchmark::State & state)
   }
   state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
+
+std::string
+writtenPoints()
+{
+  initOnce();
+  bench::PointList * points = makePoints();
+  const std::string text = writeScene(points);
+  points->unref();
+  return text;
+}
+
+void
+BM_ReadPoints(benchmark::State & state)
+{
+  readPoints(state, writtenPoints());
+}
+BENCHMARK(BM_ReadPoints)->Unit(benchmark::kMillisecond);
+
+// The same points written without commas, as many writers do: they read as
+// fast as the comma form.
+void
+BM_ReadPointsWithoutCommas(benchmark::State & state)
+{
+  std::string text = writtenPoints();
+  for (char & c : text)
+    if (c == ',') c = ' ';
+  readPoints(state, text);
+}
 BENCHMARK(BM_ReadPointsWithoutCommas)->Unit(benchmark::kMillisecond);
 
 // The yardstick: std::from_chars over the same text, skipping everything that
@@ -136,10 +135,7 @@ BENCHMARK(BM_ReadPointsWithoutCommas)->Unit(benchmark::kMillisecond);
 void
 BM_FromCharsOverThePoints(benchmark::State & state)
 {
-  initOnce();
-  bench::PointList * points = makePoints();
-  const std::string text = writeScene(points);
-  points->unref();
+  const std::string text = writtenPoints();
   const char * const begin = text.data() + text.find('[') + 1;
   const char * const end = text.data() + text.size();
   size_t bytes = 0;
