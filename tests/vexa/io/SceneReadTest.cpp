@@ -160,6 +160,34 @@ TEST_F(SceneRead, ConnectionsInFilesPropagate)
   root->unref();
 }
 
+// A field named twice in one node takes its last mention, connection and
+// all, and the scene writes what reads back to the same text.
+TEST_F(SceneRead, AFieldNamedTwiceTakesItsLastMention)
+{
+  struct TwiceCase {
+    const char * fields;
+    bool connected;
+    float value;
+  };
+  for (const TwiceCase & c : {TwiceCase{"f = USE source . f  f 7", false, 7.0f},
+                              TwiceCase{"f 7  f = USE source . f", true, 2.0f},
+                              TwiceCase{"f = USE source . f  f 7 = USE source . i", true, 3.0f}}) {
+    SCOPED_TRACE(c.fields);
+    const std::string text = std::string("DEF source SampleNode { f 2 i 3 }\nSampleNode { ") + c.fields + " }\n";
+    SoSeparator * root = readScene(text);
+    ASSERT_NE(root, nullptr);
+    SampleNode * node = static_cast<SampleNode *>(root->getChild(1));
+    EXPECT_EQ(node->f.isConnected(), c.connected);
+    EXPECT_EQ(node->f.getValue(), c.value);
+    const std::string written = writeScene(root);
+    SoSeparator * again = readScene(written);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(writeScene(again), written);
+    again->unref();
+    root->unref();
+  }
+}
+
 TEST_F(SceneRead, IgnoredFlagsAndFieldDescriptions)
 {
   SoSeparator * root = readScene("SampleNode { f 3 ~ i ~ fields [ SFFloat f, SFInt32 i ] }");

@@ -6,6 +6,8 @@
 #include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldContainer.h>
 
+#include <vector>
+
 namespace {
 
 uintptr_t
@@ -108,6 +110,11 @@ SoFieldData::read(SoInput * in, SoFieldContainer * object, SbBool errorOnUnknown
                   SbBool & notBuiltIn) const
 {
   notBuiltIn = FALSE;
+  // A field named again in one description takes its last mention whole: a
+  // connection an earlier mention made goes with it. Otherwise the value
+  // read last would be written beside that connection and, read back, lose
+  // to it.
+  std::vector<bool> mentioned(static_cast<size_t>(getNumFields()), false);
   // Every turn consumes a name and its value, so the loop ends with the text.
   for (;;) {
     char c;
@@ -118,7 +125,10 @@ SoFieldData::read(SoInput * in, SoFieldContainer * object, SbBool errorOnUnknown
     if (!in->read(name, TRUE)) return TRUE;
     const int index = getIndex(name);
     if (index >= 0) {
-      if (!getField(object, index)->read(in, name)) return FALSE;
+      SoField * field = getField(object, index);
+      if (mentioned[static_cast<size_t>(index)]) field->disconnect();
+      mentioned[static_cast<size_t>(index)] = true;
+      if (!field->read(in, name)) return FALSE;
       continue;
     }
     if (name == "fields" && in->read(c)) {
