@@ -114,7 +114,7 @@ SoFieldData::read(SoInput * in, SoFieldContainer * object, SbBool errorOnUnknown
   // connection an earlier mention made goes with it. Otherwise the value
   // read last would be written beside that connection and, read back, lose
   // to it.
-  std::vector<bool> mentioned(static_cast<size_t>(getNumFields()), false);
+  std::vector<bool> mentioned;
   // Every turn consumes a name and its value, so the loop ends with the text.
   for (;;) {
     char c;
@@ -126,8 +126,10 @@ SoFieldData::read(SoInput * in, SoFieldContainer * object, SbBool errorOnUnknown
     const int index = getIndex(name);
     if (index >= 0) {
       SoField * field = getField(object, index);
-      if (mentioned[static_cast<size_t>(index)]) field->disconnect();
-      mentioned[static_cast<size_t>(index)] = true;
+      const size_t at = static_cast<size_t>(index);
+      if (at >= mentioned.size()) mentioned.resize(at + 1, false);
+      if (mentioned[at]) field->disconnect();
+      mentioned[at] = true;
       if (!field->read(in, name)) return FALSE;
       continue;
     }
