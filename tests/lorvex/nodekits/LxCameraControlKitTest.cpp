@@ -17,9 +17,9 @@
 #include <Inventor/sensors/SoSensorManager.h>
 
 #include "support/DebugErrorCapture.h"
-#include "support/GLSceneTest.h"
 #include "support/TestClock.h"
 #include "vexa/io/SceneIoSupport.h"
+#include "CameraKitTest.h"
 #include "RecordingHandler.h"
 
 #include <gtest/gtest.h>
@@ -50,20 +50,13 @@ drainDelayQueue()
     SoDB::getSensorManager()->processDelayQueue(FALSE);
 }
 
-class CameraControlKitTest : public GLSceneTest {
+class CameraControlKitTest : public CameraKitTest {
 protected:
   void SetUp() override
   {
-    GLSceneTest::SetUp();
-    Lorvex::init();
+    CameraKitTest::SetUp();
     RecordingHandler::initClass();
-    kit = new LxCameraControlKit;
-    kit->ref();
     drainDelayQueue();
-  }
-  void TearDown() override
-  {
-    if (kit) kit->unref();
   }
 
   SoCamera * camera() { return static_cast<SoCamera *>(kit->getPart("camera", TRUE)); }
@@ -80,7 +73,6 @@ protected:
     drainDelayQueue();
   }
 
-  LxCameraControlKit * kit = nullptr;
 };
 
 TEST_F(CameraControlKitTest, CatalogHoldsCameraHeadlightAndSceneInThatOrder)

@@ -17,9 +17,9 @@
 
 #include "support/CameraGeometry.h"
 #include "support/DebugErrorCapture.h"
-#include "support/GLSceneTest.h"
 #include "support/TestClock.h"
 #include "support/TestEvents.h"
+#include "CameraKitTest.h"
 
 #include <gtest/gtest.h>
 
@@ -61,19 +61,15 @@ protected:
 
 SO_NODE_SOURCE(BoundedExaminer)
 
-class ExaminerTest : public GLSceneTest {
+class ExaminerTest : public CameraKitTest {
 protected:
   void SetUp() override
   {
-    GLSceneTest::SetUp();
-    Lorvex::init();
-    kit = new LxCameraControlKit;
-    kit->ref();
+    CameraKitTest::SetUp();
     examiner = static_cast<LxExaminerEventHandler *>(kit->eventHandler.getValue());
     camera = new SoPerspectiveCamera;
     useCamera(camera);
   }
-  void TearDown() override { kit->unref(); }
 
   // At (0, 0, 10) looking down -z at the origin.
   void useCamera(SoCamera * cam)
@@ -118,7 +114,6 @@ protected:
   }
 
   TestClock clock;
-  LxCameraControlKit * kit = nullptr;
   LxExaminerEventHandler * examiner = nullptr;
   SoCamera * camera = nullptr;
 };

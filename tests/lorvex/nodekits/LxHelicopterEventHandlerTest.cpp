@@ -10,11 +10,11 @@
 #include <Inventor/sensors/SoNodeSensor.h>
 #include <Inventor/sensors/SoSensorManager.h>
 
-#include "support/GLSceneTest.h"
 #include "support/MathAssertions.h"
 #include "support/TestClock.h"
 #include "support/TestEvents.h"
 #include "vexa/io/SceneIoSupport.h"
+#include "CameraKitTest.h"
 
 #include <gtest/gtest.h>
 
@@ -48,23 +48,16 @@ inCameraFrame(const SbRotation & orientation, const SbVec3f & v)
   return world;
 }
 
-class HelicopterTest : public GLSceneTest {
+class HelicopterTest : public CameraKitTest {
 protected:
   void SetUp() override
   {
-    GLSceneTest::SetUp();
-    Lorvex::init();
-    kit = new LxCameraControlKit;
-    kit->ref();
+    CameraKitTest::SetUp();
     helicopter = new LxHelicopterEventHandler;
     kit->eventHandler = helicopter;
     camera = new SoPerspectiveCamera;
     camera->position.setValue(0.0f, 0.0f, 100.0f);
     kit->setPart("camera", camera);
-  }
-  void TearDown() override
-  {
-    if (kit) kit->unref();
   }
 
   // Every event goes through the kit; the helicopter must leave it unhandled.
@@ -98,7 +91,6 @@ protected:
 
   TestClock clock;
   SbViewportRegion window{1000, 1000};
-  LxCameraControlKit * kit = nullptr;
   LxHelicopterEventHandler * helicopter = nullptr;
   SoCamera * camera = nullptr;
 };

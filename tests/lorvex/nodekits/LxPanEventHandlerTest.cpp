@@ -13,10 +13,10 @@
 #include <Inventor/nodes/SoSeparator.h>
 
 #include "support/CameraGeometry.h"
-#include "support/GLSceneTest.h"
 #include "support/MathAssertions.h"
 #include "support/TestEvents.h"
 #include "vexa/io/SceneIoSupport.h"
+#include "CameraKitTest.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +50,11 @@ tiltedNorth(float degreesFromStraightDown, float headingDegrees = 0.0f)
          SbRotation(SbVec3f(0.0f, 0.0f, 1.0f), headingDegrees * toRadians);
 }
 
-class PanTest : public GLSceneTest {
+class PanTest : public CameraKitTest {
 protected:
   void SetUp() override
   {
-    GLSceneTest::SetUp();
-    Lorvex::init();
-    kit = new LxCameraControlKit;
-    kit->ref();
+    CameraKitTest::SetUp();
     kit->autoClipping = FALSE;
     handler = new LxPanEventHandler;
     kit->eventHandler = handler;
@@ -68,7 +65,7 @@ protected:
   }
   void TearDown() override
   {
-    kit->unref();
+    CameraKitTest::TearDown();
     utm->unref();
   }
 
@@ -113,7 +110,6 @@ protected:
 
   // 101 pixels a side, so that a pixel is a hundredth of the normalised view.
   SbViewportRegion viewport{101, 101};
-  LxCameraControlKit * kit = nullptr;
   LxPanEventHandler * handler = nullptr;
   UTMCamera * utm = nullptr;
 };
