@@ -57,10 +57,7 @@ TEST(FileCorpus, SeedScenesReadAndRoundTrip)
     // Warnings (a route that is not run) may come; errors may not.
     EXPECT_EQ(capture.count(SoDebugError::ERROR), 0) << capture.describe();
     const std::string written = writeScene(root);
-    SoSeparator * again = readScene(written);
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(writeScene(again), written);
-    again->unref();
+    EXPECT_EQ(writtenAgain(written), written);
     root->unref();
   }
 }

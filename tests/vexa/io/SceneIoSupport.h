@@ -48,6 +48,18 @@ writeScene(Start * start, const char * header = nullptr)
   return text;
 }
 
+// What a scene written as text writes once read back: the text itself for a
+// scene that survives the round trip, "" for text that does not read.
+inline std::string
+writtenAgain(const std::string & written)
+{
+  SoSeparator * again = readScene(written);
+  if (!again) return "";
+  const std::string text = writeScene(again);
+  again->unref();
+  return text;
+}
+
 // The one node text holds, read with SoDB::read; unreferenced, or NULL when
 // the text holds no node, more than one or an error.
 inline SoNode *

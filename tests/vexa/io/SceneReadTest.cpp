@@ -180,10 +180,7 @@ TEST_F(SceneRead, AFieldNamedTwiceTakesItsLastMention)
     EXPECT_EQ(node->f.isConnected(), c.connected);
     EXPECT_EQ(node->f.getValue(), c.value);
     const std::string written = writeScene(root);
-    SoSeparator * again = readScene(written);
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(writeScene(again), written);
-    again->unref();
+    EXPECT_EQ(writtenAgain(written), written);
     root->unref();
   }
 }
