@@ -6,6 +6,7 @@
 #include <Inventor/fields/SoField.h>
 #include <Inventor/fields/SoFieldContainer.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -114,7 +115,8 @@ SoFieldData::read(SoInput * in, SoFieldContainer * object, SbBool errorOnUnknown
   // connection an earlier mention made goes with it. Otherwise the value
   // read last would be written beside that connection and, read back, lose
   // to it.
-  std::vector<bool> mentioned;
+  // The fields this description connected; most descriptions connect none.
+  std::vector<const SoField *> connectedHere;
   // Every turn consumes a name and its value, so the loop ends with the text.
   for (;;) {
     char c;
@@ -126,11 +128,10 @@ SoFieldData::read(SoInput * in, SoFieldContainer * object, SbBool errorOnUnknown
     const int index = getIndex(name);
     if (index >= 0) {
       SoField * field = getField(object, index);
-      const size_t at = static_cast<size_t>(index);
-      if (at >= mentioned.size()) mentioned.resize(at + 1, false);
-      if (mentioned[at]) field->disconnect();
-      mentioned[at] = true;
+      if (std::find(connectedHere.begin(), connectedHere.end(), field) != connectedHere.end()) field->disconnect();
+      const bool connectedBefore = field->isConnected();
       if (!field->read(in, name)) return FALSE;
+      if (field->isConnected() && !connectedBefore) connectedHere.push_back(field);
       continue;
     }
     if (name == "fields" && in->read(c)) {
